@@ -1,0 +1,94 @@
+#ifndef VORBIX_DICTIONARY_WORD_LIST_H_
+#define VORBIX_DICTIONARY_WORD_LIST_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dictionary/io_error.h"
+
+namespace vorbix {
+
+// A read-only, forward-only reader over one word-list file.
+//
+// Lines end at LF, CR or CR LF. Byte 26 ends the data wherever it stands and is
+// never consumed: from there on AtEnd() is true and ReadLine() yields empty
+// lines. Every other byte is line content. A UTF-8 byte-order mark at the very
+// start of the file is dropped.
+//
+// The list holds one buffer of a fixed size, so memory does not grow with the
+// size of the file; only ReadLine() holds a whole line. While open, the file is
+// locked exclusively, so no second open of it (here or in another process)
+// succeeds. Every failing operation throws IOError.
+class WordList {
+ public:
+  static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
+
+  // `buffer_size` is the number of bytes fetched from the file at a time.
+  explicit WordList(std::size_t buffer_size = kDefaultBufferSize);
+  ~WordList();
+  WordList(const WordList&) = delete;
+  WordList& operator=(const WordList&) = delete;
+
+  // Records the path and leaves the list closed; touches no file. `/` and `\`
+  // both separate folders; a relative path is taken from the current
+  // directory at every Open().
+  void Bind(std::string path);
+  const std::string& Path() const { return path_; }
+
+  // Closes the list if it is open, then opens the file afresh at its first
+  // byte: this is also how a list is rewound. On failure the list is closed.
+  void Open();
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // The next line without its line end; an empty line at the end of the data.
+  std::string ReadLine();
+  // True when no byte is left or byte 26 is next. Consumes nothing.
+  bool AtEnd();
+  // Releases the file; throws "File not open" when the list is not open.
+  void Close();
+
+  // Reads on, line by line, as ReadLine() would, until a line that begins
+  // with `prefix` has been read (the line and its end are consumed) and
+  // returns how many lines came before it. Returns nothing once the data end
+  // without such a line. At least one line is always read, also at the end of
+  // the data. An empty prefix, or one that holds a line end or byte 26,
+  // matches no line. Lines are not copied.
+  std::optional<std::uint64_t> FindLineStartingWith(std::string_view prefix);
+
+  // Reads past `count` lines as ReadLine() would, without copying them.
+  void SkipLines(std::uint64_t count);
+
+ private:
+  // Fetches the next bytes when none are left; false at the end of the file.
+  bool EnsureData();
+  // The first LF, CR or byte 26 at or after `from` in the buffer, or the
+  // buffer's end.
+  const char* FindLineEnd(const char* from);
+  // Reads the rest of the current line. When `prefix` is given, tells whether
+  // the line begins with it; when `out` is given, appends the bytes to it.
+  bool ConsumeLine(std::string_view prefix, std::string* out);
+  void ConsumeLineEnd();
+  void RequireOpen() const;
+
+  std::string path_;
+  std::size_t chunk_size_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t buffer_capacity_;
+  const char* pos_ = nullptr;
+  const char* end_ = nullptr;
+  // Where the next LF, CR and byte 26 stand in the buffer, each found once
+  // per fill so that finding line ends stays one pass over the bytes.
+  const char* next_lf_ = nullptr;
+  const char* next_cr_ = nullptr;
+  const char* next_sub_ = nullptr;
+  bool at_file_start_ = false;
+  int fd_ = -1;
+};
+
+}  // namespace vorbix
+
+#endif  // VORBIX_DICTIONARY_WORD_LIST_H_

@@ -1,0 +1,30 @@
+#ifndef VORBIX_DICTIONARY_WORD_LISTS_H_
+#define VORBIX_DICTIONARY_WORD_LISTS_H_
+
+#include <functional>
+#include <string_view>
+
+#include "dictionary/word_list.h"
+
+namespace vorbix {
+
+// Where the two lists are looked for, relative to the current directory.
+inline constexpr std::string_view kEnglishPath = "share/english";
+inline constexpr std::string_view kTurkishPath = "share/turkish";
+
+// Called when a list cannot be opened at start-up, with the path of that list
+// and the error's text.
+using OpenFailure = std::function<void(std::string_view path, std::string_view message)>;
+
+// The start-up opening: binds and opens `english`, then `turkish`. When any
+// of it fails, calls `report`, closes whichever list is open (English first),
+// calls `request_termination` and returns false. Nothing escapes it.
+bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& report,
+                   const std::function<void()>& request_termination);
+
+// The ending steps: closes each list that is open, English first.
+void CloseWordLists(WordList& english, WordList& turkish);
+
+}  // namespace vorbix
+
+#endif  // VORBIX_DICTIONARY_WORD_LISTS_H_
