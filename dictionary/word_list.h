@@ -33,7 +33,7 @@ class WordList {
   WordList(const WordList&) = delete;
   WordList& operator=(const WordList&) = delete;
 
-  // Records the path and leaves the list closed; touches no file. `/` and `\`
+  // Records the path and leaves the list closed; touches no other file. `/` and `\`
   // both separate folders; a relative path is taken from the current
   // directory at every Open().
   void Bind(std::string path);
@@ -85,6 +85,7 @@ class WordList {
   const char* next_lf_ = nullptr;
   const char* next_cr_ = nullptr;
   const char* next_sub_ = nullptr;
+  bool bound_ = false;
   bool at_file_start_ = false;
   int fd_ = -1;
 };

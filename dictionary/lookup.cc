@@ -1,0 +1,16 @@
+#include "dictionary/lookup.h"
+
+namespace vorbix {
+
+std::optional<std::string> LookUp(WordList& english, WordList& turkish, std::string_view text) {
+  english.Open();
+  turkish.Open();
+  // An empty text matches no line, so there is nothing to scan for.
+  if (text.empty()) return std::nullopt;
+  const std::optional<std::uint64_t> passed = english.FindLineStartingWith(text);
+  if (!passed) return std::nullopt;
+  turkish.SkipLines(*passed);
+  return turkish.ReadLine();
+}
+
+}  // namespace vorbix

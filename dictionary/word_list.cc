@@ -1,0 +1,221 @@
+#include "dictionary/word_list.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace vorbix {
+namespace {
+
+constexpr char kLf = '\n';
+constexpr char kCr = '\r';
+constexpr char kEndOfData = '\x1a';
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr std::size_t kByteOrderMarkSize = 3;
+
+std::string SystemText(int error) { return std::strerror(error); }
+
+// Turns both separators into the one this system uses.
+std::string NativePath(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+// A missing file in an existing folder is "File not found"; a path whose
+// folder does not exist is not a valid name at all.
+std::string MissingFileText(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "File not found";
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  struct stat info;
+  if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return "File not found";
+  return "Invalid filename";
+}
+
+[[noreturn]] void ThrowOpenError(const std::string& path, int error) {
+  switch (error) {
+    case ENOENT:
+      throw IOError(MissingFileText(path));
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      throw IOError("Invalid filename");
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EWOULDBLOCK:
+      throw IOError("Access denied");
+    default:
+      throw IOError(SystemText(error));
+  }
+}
+
+}  // namespace
+
+WordList::WordList(std::size_t buffer_size)
+    : chunk_size_(std::max<std::size_t>(buffer_size, 1)),
+      // The first fetch gathers enough bytes to recognise a byte-order mark,
+      // whatever the chunk size.
+      buffer_capacity_(std::max(chunk_size_, kByteOrderMarkSize)) {
+  buffer_ = std::make_unique<char[]>(buffer_capacity_);
+}
+
+WordList::~WordList() {
+  if (IsOpen()) ::close(fd_);
+}
+
+void WordList::Bind(std::string path) {
+  if (IsOpen()) Close();
+  path_ = std::move(path);
+  bound_ = true;
+}
+
+void WordList::Open() {
+  if (IsOpen()) Close();
+  if (!bound_) throw IOError("File not assigned");
+  const std::string path = NativePath(path_);
+  // Non-blocking, so that a FIFO in place of a list cannot hang the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) ThrowOpenError(path, errno);
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw IOError(SystemText(error));
+  }
+  if (S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    throw IOError("Access denied");
+  }
+  // No other reader, in this process or another, while the list is open.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    ThrowOpenError(path, error);
+  }
+  fd_ = fd;
+  pos_ = end_ = buffer_.get();
+  next_lf_ = next_cr_ = next_sub_ = nullptr;
+  at_file_start_ = true;
+}
+
+void WordList::Close() {
+  RequireOpen();
+  ::close(fd_);
+  fd_ = -1;
+  pos_ = end_ = buffer_.get();
+}
+
+void WordList::RequireOpen() const {
+  if (!IsOpen()) throw IOError("File not open");
+}
+
+bool WordList::EnsureData() {
+  if (pos_ != end_) return true;
+  char* const begin = buffer_.get();
+  const std::size_t wanted = at_file_start_ ? buffer_capacity_ : chunk_size_;
+  std::size_t got = 0;
+  // At the start of the file keep reading until a byte-order mark can be
+  // told apart; elsewhere one read is enough.
+  do {
+    const ssize_t n = ::read(fd_, begin + got, wanted - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw IOError(SystemText(errno));
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  } while (at_file_start_ && got < kByteOrderMarkSize);
+  pos_ = begin;
+  end_ = begin + got;
+  next_lf_ = next_cr_ = next_sub_ = nullptr;
+  if (at_file_start_) {
+    at_file_start_ = false;
+    if (got >= kByteOrderMarkSize && std::memcmp(begin, kByteOrderMark, kByteOrderMarkSize) == 0) {
+      pos_ += kByteOrderMarkSize;
+      if (pos_ == end_) return EnsureData();
+    }
+  }
+  return pos_ != end_;
+}
+
+const char* WordList::FindLineEnd(const char* from) {
+  const auto find = [&](const char*& cached, char byte) {
+    if (cached == nullptr || cached < from) {
+      const void* hit = std::memchr(from, byte, static_cast<std::size_t>(end_ - from));
+      cached = hit != nullptr ? static_cast<const char*>(hit) : end_;
+    }
+    return cached;
+  };
+  return std::min({find(next_lf_, kLf), find(next_cr_, kCr), find(next_sub_, kEndOfData)});
+}
+
+bool WordList::ConsumeLine(std::string_view prefix, std::string* out) {
+  std::size_t matched = 0;
+  bool matching = !prefix.empty();
+  while (EnsureData()) {
+    const char* const stop = FindLineEnd(pos_);
+    const std::size_t size = static_cast<std::size_t>(stop - pos_);
+    if (matching && matched < prefix.size()) {
+      const std::size_t count = std::min(size, prefix.size() - matched);
+      matching = std::memcmp(pos_, prefix.data() + matched, count) == 0;
+      matched += count;
+    }
+    if (out != nullptr) out->append(pos_, size);
+    pos_ = stop;
+    if (stop != end_) break;
+  }
+  ConsumeLineEnd();
+  return matching && matched == prefix.size();
+}
+
+void WordList::ConsumeLineEnd() {
+  if (!EnsureData()) return;
+  if (*pos_ == kLf) {
+    ++pos_;
+  } else if (*pos_ == kCr) {
+    ++pos_;
+    if (EnsureData() && *pos_ == kLf) ++pos_;
+  }
+}
+
+std::string WordList::ReadLine() {
+  RequireOpen();
+  std::string line;
+  ConsumeLine({}, &line);
+  return line;
+}
+
+bool WordList::AtEnd() {
+  RequireOpen();
+  return !EnsureData() || *pos_ == kEndOfData;
+}
+
+std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view prefix) {
+  RequireOpen();
+  // Lines never hold these bytes, so a prefix with one of them matches none.
+  const bool can_match =
+      !prefix.empty() && prefix.find_first_of("\n\r\x1a") == std::string_view::npos;
+  if (!can_match) prefix = {};
+  std::uint64_t passed = 0;
+  do {
+    if (ConsumeLine(prefix, nullptr)) return passed;
+    ++passed;
+  } while (!AtEnd());
+  return std::nullopt;
+}
+
+void WordList::SkipLines(std::uint64_t count) {
+  RequireOpen();
+  for (; count > 0; --count) {
+    if (AtEnd()) return;  // Past the end every line is empty: nothing to skip.
+    ConsumeLine({}, nullptr);
+  }
+}
+
+}  // namespace vorbix

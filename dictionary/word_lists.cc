@@ -1,0 +1,33 @@
+#include "dictionary/word_lists.h"
+
+#include <exception>
+#include <string>
+
+namespace vorbix {
+
+bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& report,
+                   const std::function<void()>& request_termination) {
+  std::string_view current = kEnglishPath;
+  try {
+    english.Bind(std::string(kEnglishPath));
+    english.Open();
+    current = kTurkishPath;
+    turkish.Bind(std::string(kTurkishPath));
+    turkish.Open();
+    return true;
+  } catch (const std::exception& error) {
+    report(current, error.what());
+  } catch (...) {
+    report(current, "Unknown error");
+  }
+  CloseWordLists(english, turkish);
+  request_termination();
+  return false;
+}
+
+void CloseWordLists(WordList& english, WordList& turkish) {
+  if (english.IsOpen()) english.Close();
+  if (turkish.IsOpen()) turkish.Close();
+}
+
+}  // namespace vorbix

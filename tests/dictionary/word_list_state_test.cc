@@ -1,0 +1,160 @@
+// Opening, closing and the errors of a word list.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "dictionary/word_list.h"
+#include "tests/support/temp_folder.h"
+
+namespace vorbix {
+namespace {
+
+// The text of the IOError that `action` throws, or "" when it throws none.
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const IOError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+class WordListStateTest : public ::testing::Test {
+ protected:
+  testing::TempFolder folder_;
+  WordList list_;
+};
+
+TEST_F(WordListStateTest, OpenFailuresNameTheCause) {
+  folder_.Write("share/english", "apple\n");
+  std::filesystem::create_directory("share/folder");
+  struct Case {
+    const char* path;
+    const char* error;
+  } cases[] = {
+      {"share/missing", "File not found"},      {"missing", "File not found"},
+      {"nofolder/english", "Invalid filename"}, {"share/english/below", "Invalid filename"},
+      {"share/folder", "Access denied"},        {"share", "Access denied"},
+  };
+  for (const Case& c : cases) {
+    list_.Bind(c.path);
+    EXPECT_EQ(ErrorOf([&] { list_.Open(); }), c.error) << c.path;
+    EXPECT_FALSE(list_.IsOpen()) << c.path;
+  }
+  EXPECT_FALSE(std::filesystem::exists("share/missing")) << "an open must never create a file";
+}
+
+TEST_F(WordListStateTest, UnreadableFileIsAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  folder_.Write("share/english", "apple\n");
+  ::chmod("share/english", 0);
+  list_.Bind("share/english");
+  EXPECT_EQ(ErrorOf([&] { list_.Open(); }), "Access denied");
+  EXPECT_FALSE(list_.IsOpen());
+}
+
+TEST_F(WordListStateTest, OperationsOnAClosedListFail) {
+  folder_.Write("share/english", "apple\n");
+  list_.Bind("share/english");
+  EXPECT_FALSE(list_.IsOpen());
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(ErrorOf([&] { list_.ReadLine(); }), "File not open");
+    EXPECT_EQ(ErrorOf([&] { list_.AtEnd(); }), "File not open");
+    EXPECT_EQ(ErrorOf([&] { list_.Close(); }), "File not open");
+    EXPECT_EQ(ErrorOf([&] { list_.FindLineStartingWith("a"); }), "File not open");
+    EXPECT_EQ(ErrorOf([&] { list_.SkipLines(1); }), "File not open");
+    EXPECT_FALSE(list_.IsOpen());
+    // Closed again after having been open.
+    list_.Open();
+    list_.Close();
+  }
+}
+
+TEST_F(WordListStateTest, OpenBeforeBindFails) {
+  EXPECT_NE(ErrorOf([&] { list_.Open(); }), "");
+  EXPECT_FALSE(list_.IsOpen());
+}
+
+TEST_F(WordListStateTest, FailedReopenLeavesTheListClosed) {
+  folder_.Write("share/english", "apple\nbook\n");
+  list_.Bind("share/english");
+  list_.Open();
+  list_.ReadLine();
+  std::filesystem::remove("share/english");
+  EXPECT_EQ(ErrorOf([&] { list_.Open(); }), "File not found");
+  EXPECT_FALSE(list_.IsOpen());
+  EXPECT_EQ(ErrorOf([&] { list_.ReadLine(); }), "File not open");
+  // Once the file is back, the list works again from its first line.
+  folder_.Write("share/english", "cherry\n");
+  list_.Open();
+  EXPECT_EQ(list_.ReadLine(), "cherry");
+}
+
+TEST_F(WordListStateTest, BothSeparatorsWork) {
+  folder_.Write("share/sub/english", "apple\n");
+  for (const char* path : {"share/sub/english", "share\\sub\\english", "share\\sub/english"}) {
+    list_.Bind(path);
+    list_.Open();
+    EXPECT_EQ(list_.ReadLine(), "apple") << path;
+    list_.Close();
+  }
+}
+
+TEST_F(WordListStateTest, PathIsTakenFromTheCurrentFolderAtEveryOpen) {
+  folder_.Write("one/share/english", "first\n");
+  folder_.Write("two/share/english", "second\n");
+  list_.Bind("share/english");
+  std::filesystem::current_path(folder_.Path() / "one");
+  list_.Open();
+  EXPECT_EQ(list_.ReadLine(), "first");
+  std::filesystem::current_path(folder_.Path() / "two");
+  list_.Open();
+  EXPECT_EQ(list_.ReadLine(), "second");
+}
+
+TEST_F(WordListStateTest, AnOpenListKeepsOthersOut) {
+  folder_.Write("share/english", "apple\n");
+  list_.Bind("share/english");
+  list_.Open();
+
+  WordList second;
+  second.Bind("share/english");
+  EXPECT_EQ(ErrorOf([&] { second.Open(); }), "Access denied");
+  EXPECT_FALSE(second.IsOpen());
+
+  // Another process is refused as well.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WordList other;
+    other.Bind("share/english");
+    _exit(ErrorOf([&] { other.Open(); }) == "Access denied" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  // Reopening the same list is no conflict, and closing lets others in.
+  list_.Open();
+  EXPECT_EQ(list_.ReadLine(), "apple");
+  list_.Close();
+  second.Open();
+  EXPECT_EQ(second.ReadLine(), "apple");
+}
+
+TEST_F(WordListStateTest, FifoInPlaceOfAListDoesNotHang) {
+  ASSERT_EQ(::mkfifo("list", 0600), 0);
+  list_.Bind("list");
+  list_.Open();
+  EXPECT_TRUE(list_.AtEnd());
+  EXPECT_EQ(list_.ReadLine(), "");
+}
+
+}  // namespace
+}  // namespace vorbix
