@@ -1,0 +1,284 @@
+// Runs the built vorbix-lookup program in a temporary folder.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/tools/child_process.h"
+#include "tools/lookup_arguments.h"
+
+namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+using test::ChildOptions;
+using test::ChildProcess;
+using test::ProcessResult;
+using Args = std::vector<std::string>;
+
+constexpr auto kAnswerTimeout = std::chrono::seconds(20);
+
+// Line 5 of the Turkish list holds a TAB, a byte that is not UTF-8 and a NUL:
+// the tool must pass them through untouched.
+constexpr std::string_view kEnglish = "apple\n-ish\nbook\nçay\nodd\nwater\n"sv;
+constexpr std::string_view kTurkish = "elma\n-imsi\nkitap\nçay\nx\ty\xfe\0z\nsu\n"sv;
+
+class VorbixLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vorbix-lookup-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void WriteFile(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.good()) << path;
+  }
+
+  // Writes share/english and share/turkish under `dir`.
+  void WriteLists(const fs::path& dir, std::string_view english = kEnglish,
+                  std::string_view turkish = kTurkish) {
+    WriteFile(dir / "share" / "english", english);
+    WriteFile(dir / "share" / "turkish", turkish);
+  }
+
+  ProcessResult Run(const Args& args, std::string_view input = {}) {
+    return test::RunProcess(VORBIX_LOOKUP_PATH, args, {.cwd = root_}, input);
+  }
+
+  fs::path root_;
+};
+
+struct WordsCase {
+  Args args;
+  std::string_view out;
+  int exit_code;
+};
+
+TEST_F(VorbixLookupTest, AnswersEachWordOnItsOwnLine) {
+  WriteLists(root_);
+  const WordsCase cases[] = {
+      {{"apple"}, "elma\n", 0},
+      {{"app"}, "elma\n", 0},
+      {{"çay"}, "çay\n", 0},
+      {{"odd"}, "x\ty\xfe\0z\n"sv, 0},
+      {{"--", "-ish"}, "-imsi\n", 0},
+      {{"apple", "book", "water"}, "elma\nkitap\nsu\n", 0},
+      {{"nothing"}, "\n", 1},
+      {{"Apple"}, "\n", 1},
+      {{""}, "\n", 1},
+      {{"apple", "nothing", "çay", "water"}, "elma\n\nçay\nsu\n", 1},
+  };
+  for (const WordsCase& c : cases) {
+    SCOPED_TRACE("first word: " + c.args.front());
+    const ProcessResult result = Run(c.args);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_code, c.exit_code);
+  }
+}
+
+TEST_F(VorbixLookupTest, DashCEntersTheFolderFirst) {
+  WriteLists(root_ / "dict" / "sub");
+  // Lists in the starting folder that must not be used.
+  WriteLists(root_, "book\n", "wrong folder\n");
+  const Args cases[] = {
+      {"-C", "dict/sub", "book"},
+      {"-Cdict/sub", "book"},
+      {"book", "-C", "dict/sub"},
+      {"-C", "dict", "-C", "sub", "book"},
+      {"-C", (root_ / "dict" / "sub").string(), "book"},
+  };
+  for (const Args& args : cases) {
+    SCOPED_TRACE("-C case: " + args[1]);
+    const ProcessResult result = Run(args);
+    EXPECT_EQ(result.out, "kitap\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_code, 0);
+  }
+}
+
+TEST_F(VorbixLookupTest, FolderThatCannotBeEnteredIsAnError) {
+  WriteLists(root_);
+  WriteFile(root_ / "plain-file", "book\n");
+  const struct {
+    Args args;
+    std::string_view err;
+  } cases[] = {
+      {{"-C", "nosuch", "book"},
+       "vorbix-lookup: cannot change to folder 'nosuch': No such file or directory\n"},
+      {{"-C", "plain-file", "book"},
+       "vorbix-lookup: cannot change to folder 'plain-file': Not a directory\n"},
+      {{"-C", "", "book"},
+       "vorbix-lookup: cannot change to folder '': No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("-C [" + c.args[1] + "]");
+    const ProcessResult result = Run(c.args);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exit_code, 2);
+  }
+}
+
+TEST_F(VorbixLookupTest, ReadsWordsFromStandardInput) {
+  WriteLists(root_);
+  const struct {
+    std::string_view input;
+    std::string_view out;
+    int exit_code;
+  } cases[] = {
+      {"apple\nbook\n", "elma\nkitap\n", 0},
+      {"apple\r\nbook\r\n", "elma\nkitap\n", 0},
+      // The last word needs no line end.
+      {"apple\nwater", "elma\nsu\n", 0},
+      {"", "", 0},
+      // An empty line is an empty word, which matches nothing.
+      {"apple\n\nbook\n", "elma\n\nkitap\n", 1},
+      {"apple\nnothing\r\nwater\n", "elma\n\nsu\n", 1},
+      // Only the line end is stripped: blanks and a second CR stay in the word.
+      {"apple \n", "\n", 1},
+      {"apple\r\r\n", "\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("input: " + std::string(c.input));
+    const ProcessResult result = Run({}, c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_code, c.exit_code);
+  }
+}
+
+TEST_F(VorbixLookupTest, AnswersEachInputLineBeforeTheNextArrives) {
+  WriteLists(root_);
+  ChildProcess child(VORBIX_LOOKUP_PATH, {}, {.cwd = root_});
+  child.Write("apple\n");
+  EXPECT_EQ(child.ReadLine(kAnswerTimeout), "elma\n");
+  child.Write("nothing\r\n");
+  EXPECT_EQ(child.ReadLine(kAnswerTimeout), "\n");
+  child.Write("book\n");
+  EXPECT_EQ(child.ReadLine(kAnswerTimeout), "kitap\n");
+  const ProcessResult result = child.Finish();
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_code, 1);
+}
+
+TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
+  int lock_fd = -1;
+  const struct {
+    std::string_view name;
+    std::function<void()> set_up;
+    std::string_view err;
+  } cases[] = {
+      {"no share folder", [] {}, "vorbix-lookup: share/english: Invalid filename\n"},
+      {"no English list", [&] { WriteFile(root_ / "share" / "turkish", kTurkish); },
+       "vorbix-lookup: share/english: File not found\n"},
+      {"no Turkish list", [&] { WriteFile(root_ / "share" / "english", kEnglish); },
+       "vorbix-lookup: share/turkish: File not found\n"},
+      {"English list is a folder",
+       [&] {
+         fs::create_directories(root_ / "share" / "english");
+         WriteFile(root_ / "share" / "turkish", kTurkish);
+       },
+       "vorbix-lookup: share/english: Access denied\n"},
+      {"Turkish list held by another program",
+       [&] {
+         WriteLists(root_);
+         lock_fd = open((root_ / "share" / "turkish").c_str(), O_RDONLY | O_CLOEXEC);
+         ASSERT_GE(lock_fd, 0);
+         ASSERT_EQ(flock(lock_fd, LOCK_EX | LOCK_NB), 0);
+       },
+       "vorbix-lookup: share/turkish: Access denied\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "share");
+    c.set_up();
+    for (const Args& args : {Args{"apple"}, Args{}}) {
+      const ProcessResult result = Run(args, "apple\n");
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, c.err);
+      EXPECT_EQ(result.exit_code, 2);
+    }
+    if (lock_fd >= 0) close(lock_fd);
+    lock_fd = -1;
+  }
+}
+
+TEST_F(VorbixLookupTest, ListThatVanishesDuringASessionEndsWithItsPathAndError) {
+  const struct {
+    std::string_view removed;
+    std::string_view err;
+  } cases[] = {
+      {"english", "vorbix-lookup: share/english: File not found\n"},
+      {"turkish", "vorbix-lookup: share/turkish: File not found\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.removed);
+    WriteLists(root_);
+    ChildProcess child(VORBIX_LOOKUP_PATH, {}, {.cwd = root_});
+    child.Write("apple\n");
+    ASSERT_EQ(child.ReadLine(kAnswerTimeout), "elma\n");
+    fs::remove(root_ / "share" / c.removed);
+    child.Write("book\nwater\n");
+    const ProcessResult result = child.Finish();
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exit_code, 2);
+  }
+}
+
+TEST_F(VorbixLookupTest, OutputThatCannotBeWrittenIsAnError) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  WriteLists(root_);
+  const ProcessResult result =
+      test::RunProcess(VORBIX_LOOKUP_PATH, {"apple"}, {.cwd = root_, .stdout_file = "/dev/full"});
+  EXPECT_EQ(result.err, "vorbix-lookup: cannot write to standard output\n");
+  EXPECT_EQ(result.exit_code, 2);
+}
+
+TEST_F(VorbixLookupTest, UsageErrorsGoToStandardErrorWithTheUsage) {
+  WriteLists(root_);
+  const struct {
+    Args args;
+    std::string_view message;
+  } cases[] = {
+      {{"-x", "apple"}, "vorbix-lookup: unknown option '-x'\n"},
+      {{"apple", "--bogus"}, "vorbix-lookup: unknown option '--bogus'\n"},
+      {{"apple", "-C"}, "vorbix-lookup: option -C needs a folder\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ProcessResult result = Run(c.args);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string(c.message) + std::string(kLookupUsage));
+    EXPECT_EQ(result.exit_code, 2);
+  }
+}
+
+TEST_F(VorbixLookupTest, HelpPrintsTheUsageWithoutNeedingLists) {
+  const ProcessResult result = Run({"--help"});
+  EXPECT_EQ(result.out, kLookupUsage);
+  EXPECT_TRUE(result.out.starts_with("Usage: vorbix-lookup [-C DIR] [WORD...]\n"));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_code, 0);
+}
+
+}  // namespace
+}  // namespace vorbix

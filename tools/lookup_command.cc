@@ -1,0 +1,108 @@
+#include "tools/lookup_command.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "dictionary/io_error.h"
+#include "dictionary/lookup.h"
+#include "dictionary/word_list.h"
+#include "dictionary/word_lists.h"
+
+namespace vorbix {
+namespace {
+
+constexpr std::string_view kProgram = "vorbix-lookup: ";
+
+bool EnterDirectories(const LookupArguments& args, std::ostream& err) {
+  for (const std::string& dir : args.directories) {
+    if (chdir(dir.c_str()) != 0) {
+      err << kProgram << "cannot change to folder '" << dir << "': " << std::strerror(errno)
+          << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+// Answers the words, either from the command line or from `in`. Returns the
+// exit status; IOError from the lists goes to the caller.
+int AnswerWords(const LookupArguments& args, WordList& english, WordList& turkish, std::istream& in,
+                std::ostream& out, std::ostream& err) {
+  int status = kExitAllFound;
+  // False when the answer could not be written: nothing more is looked up,
+  // so that no answer is lost without a word.
+  auto answer = [&](std::string_view word) {
+    const std::optional<std::string> line = LookUp(english, turkish, word);
+    if (!line) status = kExitSomeNotFound;
+    if (line) out.write(line->data(), static_cast<std::streamsize>(line->size()));
+    out.put('\n');
+    out.flush();
+    if (!out) {
+      err << kProgram << "cannot write to standard output\n";
+      return false;
+    }
+    return true;
+  };
+
+  if (!args.words.empty()) {
+    for (const std::string& word : args.words) {
+      if (!answer(word)) return kExitTrouble;
+    }
+    return status;
+  }
+
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!answer(line)) return kExitTrouble;
+  }
+  if (in.bad()) {
+    err << kProgram << "cannot read standard input\n";
+    return kExitTrouble;
+  }
+  return status;
+}
+
+}  // namespace
+
+int RunLookupCommand(const LookupArguments& args, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+  if (!EnterDirectories(args, err)) return kExitTrouble;
+
+  WordList english;
+  WordList turkish;
+  const bool opened = OpenWordLists(
+      english, turkish,
+      [&err](std::string_view path, std::string_view message) {
+        err << kProgram << path << ": " << message << '\n';
+      },
+      [] {});
+  if (!opened) return kExitTrouble;
+
+  int status;
+  try {
+    status = AnswerWords(args, english, turkish, in, out, err);
+  } catch (const IOError& e) {
+    // A list that failed to reopen is left closed, which tells which one it
+    // was; a failed read leaves both open and the error unattributed.
+    err << kProgram;
+    if (!english.IsOpen()) {
+      err << english.Path() << ": ";
+    } else if (!turkish.IsOpen()) {
+      err << turkish.Path() << ": ";
+    }
+    err << e.what() << '\n';
+    status = kExitTrouble;
+  }
+  CloseWordLists(english, turkish);
+  return status;
+}
+
+}  // namespace vorbix
