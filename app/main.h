@@ -1,0 +1,60 @@
+#ifndef VORBIX_APP_MAIN_H_
+#define VORBIX_APP_MAIN_H_
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "dictionary/word_list.h"
+#include "gui/form.h"
+
+namespace vorbix {
+
+// The main window: the word box, the result area and the menu. Its look and
+// the values of its controls come from the layout resources/tform1.ui.
+class TForm1 : public gui::Form {
+ public:
+  QLineEdit* Edit1 = nullptr;       // the word box
+  QLabel* Label1 = nullptr;         // "Word"
+  QMenuBar* MainMenu1 = nullptr;    // the menu bar
+  QPlainTextEdit* Memo1 = nullptr;  // the result area
+  QMenu* MenuItem1 = nullptr;       // "File"
+  QMenu* MenuItem2 = nullptr;       // "Help"
+  QAction* MenuItem3 = nullptr;     // "Exit"
+  QAction* MenuItem4 = nullptr;     // "About"
+
+  // One complete lookup of the word box's text; its line replaces the
+  // result area. A failing lookup leaves the result area as it was.
+  void Edit1Change();
+  // A close request: the ending steps; the close action stays as it came.
+  void FormClose(gui::CloseAction& action);
+  // Opens both word lists, or reports that they cannot be found, closes
+  // what is open and asks the application to end.
+  void FormCreate();
+  // "Exit": the ending steps, without closing the window.
+  void MenuItem3Click();
+  // "About".
+  void MenuItem4Click();
+
+ protected:
+  void ReadLayout() override;
+
+ private:
+  // Closes the lists that are open, English first, and asks the application
+  // to end.
+  void EndingSteps();
+};
+
+// The main window, set as soon as it is being created.
+extern TForm1* Form1;
+
+// The two word lists, open from start-up until an ending path closes them.
+extern WordList EnglishFile;
+extern WordList TurkishFile;
+
+}  // namespace vorbix
+
+#endif  // VORBIX_APP_MAIN_H_

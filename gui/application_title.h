@@ -1,0 +1,15 @@
+#ifndef VORBIX_GUI_APPLICATION_TITLE_H_
+#define VORBIX_GUI_APPLICATION_TITLE_H_
+
+#include <QString>
+
+namespace vorbix::gui {
+
+// The title the program goes by when it sets none of its own: the file name
+// of `executable_path` without its folder and without the part from its last
+// dot on ("/opt/vorbix.v2.bin" gives "vorbix.v2").
+QString TitleFromExecutablePath(const QString& executable_path);
+
+}  // namespace vorbix::gui
+
+#endif  // VORBIX_GUI_APPLICATION_TITLE_H_
