@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "dictionary/byte_count.h"
+
 namespace vorbix {
 namespace {
 
@@ -144,15 +146,24 @@ bool WordList::EnsureData() {
   return pos_ != end_;
 }
 
+const char* WordList::NextInBuffer(const char*& cached, char byte, const char* from) const {
+  if (cached == nullptr || cached < from) {
+    const void* hit = std::memchr(from, byte, static_cast<std::size_t>(end_ - from));
+    cached = hit != nullptr ? static_cast<const char*>(hit) : end_;
+  }
+  return cached;
+}
+
 const char* WordList::FindLineEnd(const char* from) {
-  const auto find = [&](const char*& cached, char byte) {
-    if (cached == nullptr || cached < from) {
-      const void* hit = std::memchr(from, byte, static_cast<std::size_t>(end_ - from));
-      cached = hit != nullptr ? static_cast<const char*>(hit) : end_;
-    }
-    return cached;
-  };
-  return std::min({find(next_lf_, kLf), find(next_cr_, kCr), find(next_sub_, kEndOfData)});
+  return std::min({NextInBuffer(next_lf_, kLf, from), NextInBuffer(next_cr_, kCr, from),
+                   NextInBuffer(next_sub_, kEndOfData, from)});
+}
+
+const char* WordList::LastLfOnlyLineEnd() {
+  const char* const limit =
+      std::min(NextInBuffer(next_cr_, kCr, pos_), NextInBuffer(next_sub_, kEndOfData, pos_));
+  const void* last = ::memrchr(pos_, kLf, static_cast<std::size_t>(limit - pos_));
+  return static_cast<const char*>(last);
 }
 
 bool WordList::ConsumeLine(std::string_view prefix, std::string* out) {
@@ -196,25 +207,67 @@ bool WordList::AtEnd() {
   return !EnsureData() || *pos_ == kEndOfData;
 }
 
+bool WordList::FindInBuffer(std::string_view prefix, std::string_view needle,
+                            std::uint64_t& passed) {
+  if (!EnsureData()) return false;
+  const char* const last_end = LastLfOnlyLineEnd();
+  if (last_end == nullptr) return false;
+  // Up to `last_end` every line ends in a lone LF, so a line that begins with
+  // the prefix is the one at the current position or follows an LF. The
+  // prefix holds no line end, so a hit cannot run into the next line.
+  if (static_cast<std::size_t>(end_ - pos_) >= prefix.size() &&
+      std::memcmp(pos_, prefix.data(), prefix.size()) == 0) {
+    return true;
+  }
+  const void* hit =
+      ::memmem(pos_, static_cast<std::size_t>(end_ - pos_), needle.data(), needle.size());
+  if (hit != nullptr && static_cast<const char*>(hit) <= last_end) {
+    const char* const start = static_cast<const char*>(hit) + 1;
+    passed += CountByte(pos_, start, kLf);
+    pos_ = start;
+    return true;
+  }
+  passed += CountByte(pos_, last_end + 1, kLf);
+  pos_ = last_end + 1;
+  return false;
+}
+
 std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view prefix) {
   RequireOpen();
   // Lines never hold these bytes, so a prefix with one of them matches none.
   const bool can_match =
       !prefix.empty() && prefix.find_first_of("\n\r\x1a") == std::string_view::npos;
   if (!can_match) prefix = {};
+  const std::string needle = can_match ? "\n" + std::string(prefix) : std::string();
   std::uint64_t passed = 0;
-  do {
+  while (true) {
+    // Whole buffers of plain LF lines are searched at once; the line found,
+    // and any line that needs more care, go through ConsumeLine.
+    if (can_match && FindInBuffer(prefix, needle, passed)) {
+      ConsumeLine({}, nullptr);
+      return passed;
+    }
     if (ConsumeLine(prefix, nullptr)) return passed;
     ++passed;
-  } while (!AtEnd());
-  return std::nullopt;
+    if (AtEnd()) return std::nullopt;
+  }
 }
 
 void WordList::SkipLines(std::uint64_t count) {
   RequireOpen();
-  for (; count > 0; --count) {
+  while (count > 0) {
     if (AtEnd()) return;  // Past the end every line is empty: nothing to skip.
+    // Whole runs of plain LF lines are counted at once.
+    if (const char* const last_end = LastLfOnlyLineEnd()) {
+      const std::size_t lines = CountByte(pos_, last_end + 1, kLf);
+      if (lines <= count) {
+        count -= lines;
+        pos_ = last_end + 1;
+        continue;
+      }
+    }
     ConsumeLine({}, nullptr);
+    --count;
   }
 }
 

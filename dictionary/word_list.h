@@ -65,9 +65,19 @@ class WordList {
  private:
   // Fetches the next bytes when none are left; false at the end of the file.
   bool EnsureData();
+  // Where `byte` next stands at or after `from` in the buffer (its end when
+  // nowhere), kept in `cached` until reading passes it.
+  const char* NextInBuffer(const char*& cached, char byte, const char* from) const;
   // The first LF, CR or byte 26 at or after `from` in the buffer, or the
   // buffer's end.
   const char* FindLineEnd(const char* from);
+  // The last LF before any CR or byte 26 in the unread buffer, or null.
+  const char* LastLfOnlyLineEnd();
+  // Searches the buffered lines for one that begins with `prefix` (`needle` is
+  // LF and the prefix). Stops at the start of that line and returns true, or
+  // passes over the lines it could rule out and returns false. Adds the lines
+  // passed over to `passed`.
+  bool FindInBuffer(std::string_view prefix, std::string_view needle, std::uint64_t& passed);
   // Reads the rest of the current line. When `prefix` is given, tells whether
   // the line begins with it; when `out` is given, appends the bytes to it.
   bool ConsumeLine(std::string_view prefix, std::string* out);

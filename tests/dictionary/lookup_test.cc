@@ -31,6 +31,8 @@ const std::vector<LookupCase>& LookupCases() {
       {"PrefixOfFirstLine", kEnglish, kTurkish, "a", "elma"},
       {"EarlierLineThatBeginsWithTheTextWins", kEnglish, kTurkish, "app", "elma"},
       {"FirstOfRepeatedLinesWins", kEnglish, kTurkish, "book", "kitap"},
+      {"TextInsideALineIsNoMatch", "pineapple\nbook\napple\n", "ananas\nkitap\nelma\n", "apple",
+       "elma"},
       {"CaseSensitive", kEnglish, kTurkish, "Apple", std::nullopt},
       {"TrailingBlankMustBeThere", kEnglish, kTurkish, "app ", std::nullopt},
       {"TrailingBlankMatchesBlank", "app\napp le\n", "a\nb\n", "app ", "b"},

@@ -148,6 +148,37 @@ TEST_P(LineRulesTest, FindAndSkipAgreeWithReadLine) {
   EXPECT_TRUE(list.AtEnd());
 }
 
+// A long list with every kind of line end, read through buffers of sizes
+// that put line starts, line ends and matches at every place in a buffer.
+TEST(LongListTest, FindAndSkipAgreeWithReadLine) {
+  const char* const kEnds[] = {"\n", "\n", "\n", "\r\n", "\r", "\n\r"};
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) {
+    bytes += "w" + std::to_string(i * 7919 % 3001) + std::string(i % 13, 'x');
+    bytes += kEnds[i % 401 < 300 ? 0 : i % 6];
+  }
+  bytes += "last";
+  testing::TempFolder folder;
+  folder.Write("list", bytes);
+  for (const std::size_t buffer_size : {std::size_t{7}, std::size_t{64}, std::size_t{4096}}) {
+    WordList list(buffer_size);
+    list.Bind("list");
+    list.Open();
+    Lines lines;
+    while (!list.AtEnd()) lines.push_back(list.ReadLine());
+    for (std::size_t i = 0; i < lines.size(); i += 37) {
+      const std::string prefix = lines[i].empty() ? "last" : lines[i].substr(0, 3);
+      std::size_t expected = 0;
+      while (lines[expected].compare(0, prefix.size(), prefix) != 0) ++expected;
+      list.Open();
+      EXPECT_EQ(list.FindLineStartingWith(prefix), expected) << prefix << " " << buffer_size;
+      list.Open();
+      list.SkipLines(i);
+      EXPECT_EQ(list.ReadLine(), lines[i]) << i << " " << buffer_size;
+    }
+  }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<LineRulesTest::ParamType>& info) {
   return std::string(LineCases()[std::get<1>(info.param)].name) + "_Buffer" +
          std::to_string(std::get<0>(info.param));
