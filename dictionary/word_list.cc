@@ -10,7 +10,7 @@
 #include <cstring>
 #include <utility>
 
-#include "dictionary/byte_count.h"
+#include "dictionary/byte_scan.h"
 
 namespace vorbix {
 namespace {
@@ -102,7 +102,7 @@ void WordList::Open() {
   }
   fd_ = fd;
   pos_ = end_ = buffer_.get();
-  next_lf_ = next_cr_ = next_sub_ = nullptr;
+  next_lf_ = next_cr_ = next_sub_ = next_lone_cr_ = nullptr;
   at_file_start_ = true;
 }
 
@@ -135,7 +135,7 @@ bool WordList::EnsureData() {
   } while (at_file_start_ && got < kByteOrderMarkSize);
   pos_ = begin;
   end_ = begin + got;
-  next_lf_ = next_cr_ = next_sub_ = nullptr;
+  next_lf_ = next_cr_ = next_sub_ = next_lone_cr_ = nullptr;
   if (at_file_start_) {
     at_file_start_ = false;
     if (got >= kByteOrderMarkSize && std::memcmp(begin, kByteOrderMark, kByteOrderMarkSize) == 0) {
@@ -159,11 +159,10 @@ const char* WordList::FindLineEnd(const char* from) {
                    NextInBuffer(next_sub_, kEndOfData, from)});
 }
 
-const char* WordList::LastLfOnlyLineEnd() {
-  const char* const limit =
-      std::min(NextInBuffer(next_cr_, kCr, pos_), NextInBuffer(next_sub_, kEndOfData, pos_));
-  const void* last = ::memrchr(pos_, kLf, static_cast<std::size_t>(limit - pos_));
-  return static_cast<const char*>(last);
+const char* WordList::LastPlainLineEnd() {
+  if (next_lone_cr_ == nullptr || next_lone_cr_ < pos_) next_lone_cr_ = FindLoneCr(pos_, end_);
+  const char* const limit = std::min(next_lone_cr_, NextInBuffer(next_sub_, kEndOfData, pos_));
+  return static_cast<const char*>(::memrchr(pos_, kLf, static_cast<std::size_t>(limit - pos_)));
 }
 
 bool WordList::ConsumeLine(std::string_view prefix, std::string* out) {
@@ -210,10 +209,10 @@ bool WordList::AtEnd() {
 bool WordList::FindInBuffer(std::string_view prefix, std::string_view needle,
                             std::uint64_t& passed) {
   if (!EnsureData()) return false;
-  const char* const last_end = LastLfOnlyLineEnd();
+  const char* const last_end = LastPlainLineEnd();
   if (last_end == nullptr) return false;
-  // Up to `last_end` every line ends in a lone LF, so a line that begins with
-  // the prefix is the one at the current position or follows an LF. The
+  // Up to `last_end` every line ends in LF or CR LF, so a line that begins
+  // with the prefix is the one at the current position or follows an LF. The
   // prefix holds no line end, so a hit cannot run into the next line.
   if (static_cast<std::size_t>(end_ - pos_) >= prefix.size() &&
       std::memcmp(pos_, prefix.data(), prefix.size()) == 0) {
@@ -241,8 +240,9 @@ std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view pre
   const std::string needle = can_match ? "\n" + std::string(prefix) : std::string();
   std::uint64_t passed = 0;
   while (true) {
-    // Whole buffers of plain LF lines are searched at once; the line found,
-    // and any line that needs more care, go through ConsumeLine.
+    // Whole buffers of lines that end in LF or CR LF are searched at once;
+    // the line found, and any line that needs more care, go through
+    // ConsumeLine.
     if (can_match && FindInBuffer(prefix, needle, passed)) {
       ConsumeLine({}, nullptr);
       return passed;
@@ -257,8 +257,8 @@ void WordList::SkipLines(std::uint64_t count) {
   RequireOpen();
   while (count > 0) {
     if (AtEnd()) return;  // Past the end every line is empty: nothing to skip.
-    // Whole runs of plain LF lines are counted at once.
-    if (const char* const last_end = LastLfOnlyLineEnd()) {
+    // Whole runs of lines that end in LF or CR LF are counted at once.
+    if (const char* const last_end = LastPlainLineEnd()) {
       const std::size_t lines = CountByte(pos_, last_end + 1, kLf);
       if (lines <= count) {
         count -= lines;

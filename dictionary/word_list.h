@@ -71,8 +71,9 @@ class WordList {
   // The first LF, CR or byte 26 at or after `from` in the buffer, or the
   // buffer's end.
   const char* FindLineEnd(const char* from);
-  // The last LF before any CR or byte 26 in the unread buffer, or null.
-  const char* LastLfOnlyLineEnd();
+  // The last LF in the unread buffer before any byte 26 and any CR that is
+  // not part of a CR LF, or null. Up to there LF alone ends lines.
+  const char* LastPlainLineEnd();
   // Searches the buffered lines for one that begins with `prefix` (`needle` is
   // LF and the prefix). Stops at the start of that line and returns true, or
   // passes over the lines it could rule out and returns false. Adds the lines
@@ -90,11 +91,12 @@ class WordList {
   std::size_t buffer_capacity_;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
-  // Where the next LF, CR and byte 26 stand in the buffer, each found once
+  // Where the next LF, CR, byte 26 and CR without LF stand in the buffer, each found once
   // per fill so that finding line ends stays one pass over the bytes.
   const char* next_lf_ = nullptr;
   const char* next_cr_ = nullptr;
   const char* next_sub_ = nullptr;
+  const char* next_lone_cr_ = nullptr;
   bool bound_ = false;
   bool at_file_start_ = false;
   int fd_ = -1;

@@ -1,0 +1,53 @@
+#include "dictionary/byte_scan.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace vorbix {
+namespace {
+
+constexpr char kLf = '\n';
+constexpr char kCr = '\r';
+
+#ifdef __SSE2__
+unsigned Matches(const char* p, __m128i wanted) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)));
+}
+#endif
+
+}  // namespace
+
+std::size_t CountByte(const char* begin, const char* end, char byte) {
+  std::size_t count = 0;
+  const char* p = begin;
+#ifdef __SSE2__
+  const __m128i wanted = _mm_set1_epi8(byte);
+  for (; end - p >= 16; p += 16) {
+    count += static_cast<std::size_t>(__builtin_popcount(Matches(p, wanted)));
+  }
+#endif
+  for (; p < end; ++p) count += *p == byte ? 1 : 0;
+  return count;
+}
+
+const char* FindLoneCr(const char* begin, const char* end) {
+  const char* p = begin;
+#ifdef __SSE2__
+  const __m128i cr = _mm_set1_epi8(kCr);
+  const __m128i lf = _mm_set1_epi8(kLf);
+  // Each block is compared with the block one byte further on, so every CR
+  // meets the byte after it.
+  for (; end - p >= 17; p += 16) {
+    const unsigned lone = Matches(p, cr) & ~Matches(p + 1, lf) & 0xFFFFu;
+    if (lone != 0) return p + __builtin_ctz(lone);
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == kCr && (p + 1 == end || p[1] != kLf)) return p;
+  }
+  return end;
+}
+
+}  // namespace vorbix
