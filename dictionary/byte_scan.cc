@@ -1,5 +1,10 @@
 #include "dictionary/byte_scan.h"
 
+#include <string.h>
+
+#include <algorithm>
+#include <functional>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -48,6 +53,28 @@ const char* FindLoneCr(const char* begin, const char* end) {
     if (*p == kCr && (p + 1 == end || p[1] != kLf)) return p;
   }
   return end;
+}
+
+const char* FindLastByte(const char* begin, const char* end, char byte) {
+#ifdef __GLIBC__
+  return static_cast<const char*>(::memrchr(begin, byte, static_cast<std::size_t>(end - begin)));
+#else
+  for (const char* p = end; p != begin;) {
+    if (*--p == byte) return p;
+  }
+  return nullptr;
+#endif
+}
+
+const char* FindBytes(const char* begin, const char* end, std::string_view needle) {
+#ifdef __GLIBC__
+  return static_cast<const char*>(
+      ::memmem(begin, static_cast<std::size_t>(end - begin), needle.data(), needle.size()));
+#else
+  const char* hit =
+      std::search(begin, end, std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+  return hit == end ? nullptr : hit;
+#endif
 }
 
 }  // namespace vorbix

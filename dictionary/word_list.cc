@@ -1,12 +1,6 @@
 #include "dictionary/word_list.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -21,42 +15,6 @@ constexpr char kEndOfData = '\x1a';
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr std::size_t kByteOrderMarkSize = 3;
 
-std::string SystemText(int error) { return std::strerror(error); }
-
-// Turns both separators into the one this system uses.
-std::string NativePath(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
-// A missing file in an existing folder is "File not found"; a path whose
-// folder does not exist is not a valid name at all.
-std::string MissingFileText(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return "File not found";
-  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  struct stat info;
-  if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return "File not found";
-  return "Invalid filename";
-}
-
-[[noreturn]] void ThrowOpenError(const std::string& path, int error) {
-  switch (error) {
-    case ENOENT:
-      throw IOError(MissingFileText(path));
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      throw IOError("Invalid filename");
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EWOULDBLOCK:
-      throw IOError("Access denied");
-    default:
-      throw IOError(SystemText(error));
-  }
-}
-
 }  // namespace
 
 WordList::WordList(std::size_t buffer_size)
@@ -67,9 +25,7 @@ WordList::WordList(std::size_t buffer_size)
   buffer_ = std::make_unique<char[]>(buffer_capacity_);
 }
 
-WordList::~WordList() {
-  if (IsOpen()) ::close(fd_);
-}
+WordList::~WordList() = default;
 
 void WordList::Bind(std::string path) {
   if (IsOpen()) Close();
@@ -80,27 +36,7 @@ void WordList::Bind(std::string path) {
 void WordList::Open() {
   if (IsOpen()) Close();
   if (!bound_) throw IOError("File not assigned");
-  const std::string path = NativePath(path_);
-  // Non-blocking, so that a FIFO in place of a list cannot hang the program.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) ThrowOpenError(path, errno);
-  struct stat info;
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw IOError(SystemText(error));
-  }
-  if (S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    throw IOError("Access denied");
-  }
-  // No other reader, in this process or another, while the list is open.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ThrowOpenError(path, error);
-  }
-  fd_ = fd;
+  file_.Open(path_);
   pos_ = end_ = buffer_.get();
   next_lf_ = next_cr_ = next_sub_ = next_lone_cr_ = nullptr;
   at_file_start_ = true;
@@ -108,8 +44,7 @@ void WordList::Open() {
 
 void WordList::Close() {
   RequireOpen();
-  ::close(fd_);
-  fd_ = -1;
+  file_.Close();
   pos_ = end_ = buffer_.get();
 }
 
@@ -125,13 +60,9 @@ bool WordList::EnsureData() {
   // At the start of the file keep reading until a byte-order mark can be
   // told apart; elsewhere one read is enough.
   do {
-    const ssize_t n = ::read(fd_, begin + got, wanted - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw IOError(SystemText(errno));
-    }
+    const std::size_t n = file_.Read(begin + got, wanted - got);
     if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+    got += n;
   } while (at_file_start_ && got < kByteOrderMarkSize);
   pos_ = begin;
   end_ = begin + got;
@@ -162,7 +93,7 @@ const char* WordList::FindLineEnd(const char* from) {
 const char* WordList::LastPlainLineEnd() {
   if (next_lone_cr_ == nullptr || next_lone_cr_ < pos_) next_lone_cr_ = FindLoneCr(pos_, end_);
   const char* const limit = std::min(next_lone_cr_, NextInBuffer(next_sub_, kEndOfData, pos_));
-  return static_cast<const char*>(::memrchr(pos_, kLf, static_cast<std::size_t>(limit - pos_)));
+  return FindLastByte(pos_, limit, kLf);
 }
 
 bool WordList::ConsumeLine(std::string_view prefix, std::string* out) {
@@ -218,10 +149,9 @@ bool WordList::FindInBuffer(std::string_view prefix, std::string_view needle,
       std::memcmp(pos_, prefix.data(), prefix.size()) == 0) {
     return true;
   }
-  const void* hit =
-      ::memmem(pos_, static_cast<std::size_t>(end_ - pos_), needle.data(), needle.size());
-  if (hit != nullptr && static_cast<const char*>(hit) <= last_end) {
-    const char* const start = static_cast<const char*>(hit) + 1;
+  const char* const hit = FindBytes(pos_, end_, needle);
+  if (hit != nullptr && hit <= last_end) {
+    const char* const start = hit + 1;
     passed += CountByte(pos_, start, kLf);
     pos_ = start;
     return true;

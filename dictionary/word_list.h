@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "dictionary/io_error.h"
+#include "dictionary/read_only_file.h"
 
 namespace vorbix {
 
@@ -42,7 +43,7 @@ class WordList {
   // Closes the list if it is open, then opens the file afresh at its first
   // byte: this is also how a list is rewound. On failure the list is closed.
   void Open();
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return file_.IsOpen(); }
 
   // The next line without its line end; an empty line at the end of the data.
   std::string ReadLine();
@@ -99,7 +100,7 @@ class WordList {
   const char* next_lone_cr_ = nullptr;
   bool bound_ = false;
   bool at_file_start_ = false;
-  int fd_ = -1;
+  ReadOnlyFile file_;
 };
 
 }  // namespace vorbix

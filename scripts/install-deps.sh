@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   binutils-mingw-w64-i686
+  g++-mingw-w64-i686-win32
   python3
 )
 

@@ -1,0 +1,37 @@
+#ifndef VORBIX_DICTIONARY_READ_ONLY_FILE_H_
+#define VORBIX_DICTIONARY_READ_ONLY_FILE_H_
+
+#include <cstddef>
+#include <string>
+
+namespace vorbix {
+
+// An existing file opened for reading only and shared with no one: while it
+// is open, every other open of the file, in this process or another, fails.
+// Failures throw IOError with the short texts of the file layer.
+class ReadOnlyFile {
+ public:
+  ReadOnlyFile() = default;
+  ~ReadOnlyFile() { Close(); }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  // `path` may separate folders with `/` or `\`; a relative path is taken
+  // from the current directory. Never creates the file.
+  void Open(const std::string& path);
+  bool IsOpen() const;
+  // Reads up to `size` bytes into `into`; 0 at the end of the file.
+  std::size_t Read(char* into, std::size_t size);
+  void Close();
+
+ private:
+#ifdef _WIN32
+  void* handle_ = nullptr;
+#else
+  int fd_ = -1;
+#endif
+};
+
+}  // namespace vorbix
+
+#endif  // VORBIX_DICTIONARY_READ_ONLY_FILE_H_
