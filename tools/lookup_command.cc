@@ -36,13 +36,17 @@ bool EnterDirectories(const LookupArguments& args, std::ostream& err) {
 int AnswerWords(const LookupArguments& args, WordList& english, WordList& turkish, std::istream& in,
                 std::ostream& out, std::ostream& err) {
   int status = kExitAllFound;
-  // False when the answer could not be written: nothing more is looked up,
-  // so that no answer is lost without a word.
+  // Prints the answer to `word`. False when it could not be written: then
+  // nothing more is looked up, so that no answer is lost unreported.
   auto answer = [&](std::string_view word) {
     const std::optional<std::string> line = LookUp(english, turkish, word);
-    if (!line) status = kExitSomeNotFound;
-    if (line) out.write(line->data(), static_cast<std::streamsize>(line->size()));
+    if (line) {
+      out.write(line->data(), static_cast<std::streamsize>(line->size()));
+    } else {
+      status = kExitSomeNotFound;
+    }
     out.put('\n');
+    // At once, so that whoever feeds words one by one sees each answer.
     out.flush();
     if (!out) {
       err << kProgram << "cannot write to standard output\n";

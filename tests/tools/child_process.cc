@@ -50,6 +50,11 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
     Fail("pipe");
   }
+  int in_source = in[0];
+  if (options.stdin_file) {
+    in_source = open(options.stdin_file->c_str(), O_RDONLY | O_CLOEXEC);
+    if (in_source < 0) Fail("open " + options.stdin_file->string());
+  }
   int out_target = out[1];
   if (options.stdout_file) {
     out_target = open(options.stdout_file->c_str(), O_WRONLY | O_CLOEXEC);
@@ -66,7 +71,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   if (pid_ < 0) Fail("fork");
   if (pid_ == 0) {
     signal(SIGPIPE, SIG_DFL);
-    if (dup2(in[0], 0) < 0 || dup2(out_target, 1) < 0 || dup2(err[1], 2) < 0) _exit(127);
+    if (dup2(in_source, 0) < 0 || dup2(out_target, 1) < 0 || dup2(err[1], 2) < 0) _exit(127);
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
     execv(program.c_str(), argv.data());
     _exit(127);
@@ -74,6 +79,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   close(in[0]);
   close(out[1]);
   close(err[1]);
+  if (in_source != in[0]) close(in_source);
   if (out_target != out[1]) close(out_target);
   in_fd_ = in[1];
   out_fd_ = out[0];

@@ -22,6 +22,9 @@ struct ProcessResult {
 
 struct ChildOptions {
   std::filesystem::path cwd = {};
+  // When set, standard input comes from this file (or folder) instead of a
+  // pipe.
+  std::optional<std::filesystem::path> stdin_file = std::nullopt;
   // When set, standard output goes to this file instead of a pipe.
   std::optional<std::filesystem::path> stdout_file = std::nullopt;
 };

@@ -244,13 +244,29 @@ TEST_F(VorbixLookupTest, ListThatVanishesDuringASessionEndsWithItsPathAndError) 
   }
 }
 
-TEST_F(VorbixLookupTest, OutputThatCannotBeWrittenIsAnError) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+TEST_F(VorbixLookupTest, InputOrOutputThatFailsIsAnError) {
   WriteLists(root_);
-  const ProcessResult result =
-      test::RunProcess(VORBIX_LOOKUP_PATH, {"apple"}, {.cwd = root_, .stdout_file = "/dev/full"});
-  EXPECT_EQ(result.err, "vorbix-lookup: cannot write to standard output\n");
-  EXPECT_EQ(result.exit_code, 2);
+  const struct {
+    std::string_view name;
+    Args args;
+    ChildOptions options;
+    std::string_view err;
+  } cases[] = {
+      {"output to a full device",
+       {"apple"},
+       {.cwd = root_, .stdout_file = "/dev/full"},
+       "vorbix-lookup: cannot write to standard output\n"},
+      {"input from a folder",
+       {},
+       {.cwd = root_, .stdin_file = root_},
+       "vorbix-lookup: cannot read standard input\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult result = test::RunProcess(VORBIX_LOOKUP_PATH, c.args, c.options);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exit_code, 2);
+  }
 }
 
 TEST_F(VorbixLookupTest, UsageErrorsGoToStandardErrorWithTheUsage) {
