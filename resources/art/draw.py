@@ -365,12 +365,12 @@ def about_picture():
                 ByRow(lambda y: mix(SKY_TOP, SKY_BOTTOM, y / height)))
     # A soft glow behind the book.
     for i in range(10):
-        r = 96 - i * 5
-        canvas.fill(ellipse(100, 84, r, r * 0.8), Solid(HALO), opacity=0.14)
+        r = 98 - i * 6
+        canvas.fill(ellipse(100, 90, r, r * 0.8), Solid(HALO), opacity=0.2)
     # A soft shadow on the ground.
     for i in range(8):
-        canvas.fill(ellipse(100, 162, 94 - i * 5, 11 - i * 1.1), Solid(SHADOW), opacity=0.07)
-    book = Book(spine_x=100, top=48, bottom=146, page_w=80, rise_top=16, rise_bottom=12)
+        canvas.fill(ellipse(100, 165, 94 - i * 5, 11 - i * 1.1), Solid(SHADOW), opacity=0.07)
+    book = Book(spine_x=100, top=52, bottom=150, page_w=80, rise_top=16, rise_bottom=12)
     draw_book(canvas, book, detail=2)
     return [[px[:3] for px in row] for row in canvas.pixels()]
 
