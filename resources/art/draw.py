@@ -8,7 +8,8 @@ plain Python (zlib and struct only), so the files can be remade anywhere:
 
     /usr/bin/python3 resources/art/draw.py
 
-The output is deterministic: running it again gives the same bytes.
+The output is deterministic: on the same system, running it again gives the
+same bytes.
 """
 
 import math
@@ -29,7 +30,6 @@ SKY_TOP = (0xD6, 0xE8, 0xF5)
 SKY_BOTTOM = (0xF8, 0xF1, 0xE1)
 HALO = (0xFF, 0xF6, 0xD8)
 COVER = (0x1F, 0x4E, 0x79)
-COVER_DARK = (0x16, 0x38, 0x58)
 PAGE = (0xFF, 0xFB, 0xF1)
 PAGE_SHADE = (0xE4, 0xD8, 0xBE)
 PAGE_EDGE = (0xEA, 0xE0, 0xCA)
