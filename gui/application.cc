@@ -97,6 +97,9 @@ void Application::RunLoopUntil(const std::function<bool()>& done) {
 void Application::Run() {
   if (main_form_ == nullptr) return;
   ShowForm(*main_form_);
+  // A desktop gives a new window the focus; without a window manager (a bare
+  // X server) nobody would, and the word box could not be typed into.
+  main_form_->activateWindow();
   RunLoopUntil([this] { return terminated_; });
 }
 
