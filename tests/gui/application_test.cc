@@ -50,6 +50,13 @@ class ApplicationTest : public ::testing::Test {
 
 TEST_F(ApplicationTest, TitleIsTheExecutableName) { EXPECT_EQ(application_.Title(), "gui_test"); }
 
+TEST_F(ApplicationTest, InitialiseTakesUpTheApplicationIcon) {
+  // This test program carries the icon in two sizes (icons.qrc).
+  const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+}
+
 TEST_F(ApplicationTest, CreateFormSetsTheReferenceFirstAndTheFirstFormBecomesMain) {
   bool created = false;
   Script().on_create = [&](gui::Form&) { created = true; };
