@@ -149,7 +149,11 @@ bool WordList::FindInBuffer(std::string_view prefix, std::string_view needle,
       std::memcmp(pos_, prefix.data(), prefix.size()) == 0) {
     return true;
   }
-  const char* const hit = FindBytes(pos_, end_, needle);
+  // Only hits at or before `last_end` count; searching no further keeps
+  // lists with many lone CRs linear.
+  const char* const search_end =
+      std::min(end_, last_end + static_cast<std::ptrdiff_t>(needle.size()));
+  const char* const hit = FindBytes(pos_, search_end, needle);
   if (hit != nullptr && hit <= last_end) {
     const char* const start = hit + 1;
     passed += CountByte(pos_, start, kLf);
@@ -167,7 +171,8 @@ std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view pre
   const bool can_match =
       !prefix.empty() && prefix.find_first_of("\n\r\x1a") == std::string_view::npos;
   if (!can_match) prefix = {};
-  const std::string needle = can_match ? "\n" + std::string(prefix) : std::string();
+  std::string needle;
+  if (can_match) needle.append(1, kLf).append(prefix);
   std::uint64_t passed = 0;
   while (true) {
     // Whole buffers of lines that end in LF or CR LF are searched at once;
@@ -187,17 +192,25 @@ void WordList::SkipLines(std::uint64_t count) {
   RequireOpen();
   while (count > 0) {
     if (AtEnd()) return;  // Past the end every line is empty: nothing to skip.
-    // Whole runs of lines that end in LF or CR LF are counted at once.
-    if (const char* const last_end = LastPlainLineEnd()) {
-      const std::size_t lines = CountByte(pos_, last_end + 1, kLf);
-      if (lines <= count) {
-        count -= lines;
-        pos_ = last_end + 1;
-        continue;
-      }
+    const char* const last_end = LastPlainLineEnd();
+    if (last_end == nullptr) {
+      ConsumeLine({}, nullptr);
+      --count;
+      continue;
     }
-    ConsumeLine({}, nullptr);
-    --count;
+    // Up to `last_end` LF alone ends lines: count them all at once, or walk
+    // to the last line to skip when it lies in this stretch.
+    const std::size_t lines = CountByte(pos_, last_end + 1, kLf);
+    if (lines <= count) {
+      count -= lines;
+      pos_ = last_end + 1;
+      continue;
+    }
+    for (; count > 0; --count) {
+      pos_ = static_cast<const char*>(
+                 std::memchr(pos_, kLf, static_cast<std::size_t>(last_end + 1 - pos_))) +
+             1;
+    }
   }
 }
 
