@@ -16,7 +16,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -DVORBIX_WERROR=ON "$@"
+  cmake -S . -B "$dir" -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON -DVORBIX_GUI=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }

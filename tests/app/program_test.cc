@@ -40,11 +40,11 @@ void Report(const char* what, QWidget* modal) {
                box != nullptr ? qPrintable(box->text()) : "not a message box");
 }
 
-// Runs the program from a folder that holds the lists named in `lists`,
-// answering its message box with OK; ends the process with the program's
-// exit code.
-[[noreturn]] void StartUpWith(const std::vector<std::string>& lists) {
-  TempFolder folder;
+// Runs the program from `folder` (the current folder, made by the test's own
+// process so that it is removed after this one ends) with the lists named in
+// `lists`, answering its message box with OK; ends the process with the
+// program's exit code.
+[[noreturn]] void StartUpWith(const TempFolder& folder, const std::vector<std::string>& lists) {
   for (const std::string& list : lists) folder.Write(list, "apple\n");
   ShowReporter reporter;
   qApp->installEventFilter(&reporter);
@@ -54,6 +54,7 @@ void Report(const char* what, QWidget* modal) {
   });
   const int exit_code = RunProgram();
   std::fprintf(stderr, "[ended; lists open: %d %d]\n", EnglishFile.IsOpen(), TurkishFile.IsOpen());
+  folder.Remove();
   std::exit(exit_code);
 }
 
@@ -63,19 +64,25 @@ TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
       "\\[message: app_test / English or Turkish files can not find!\\].*"
       "\\[window shown\\].*"
       "\\[ended; lists open: 0 0\\]";
-  EXPECT_EXIT(StartUpWith({}), ::testing::ExitedWithCode(0), expected);
-  EXPECT_EXIT(StartUpWith({"share/english"}), ::testing::ExitedWithCode(0), expected);
-  EXPECT_EXIT(StartUpWith({"share/turkish"}), ::testing::ExitedWithCode(0), expected);
+  for (const std::vector<std::string>& lists :
+       {std::vector<std::string>{}, std::vector<std::string>{"share/english"},
+        std::vector<std::string>{"share/turkish"}}) {
+    TempFolder folder;
+    EXPECT_EXIT(StartUpWith(folder, lists), ::testing::ExitedWithCode(0), expected);
+  }
 }
 
-// Runs the program with both lists, removes the English list, types a
-// letter and answers the error dialog with `button`; then chooses Exit.
-[[noreturn]] void FailALookupAndAnswer(QMessageBox::StandardButton button) {
-  TempFolder folder;
+// Runs the program in `folder` with both lists, removes the English list,
+// types a letter and answers the error dialog with `button`; then chooses
+// Exit.
+[[noreturn]] void FailALookupAndAnswer(const TempFolder& folder,
+                                       QMessageBox::StandardButton button) {
   folder.Write("share/english", "apple\n");
   folder.Write("share/turkish", "elma\n");
-  ModalWatch watch([button](QWidget* modal) {
+  ModalWatch watch([button, &folder](QWidget* modal) {
     Report("error", modal);
+    // Cancel ends the process on the spot: clean up before answering.
+    folder.Remove();
     ClickMessageBoxButton(modal, button);
     std::fprintf(stderr, "[answered]\n");
     QTimer::singleShot(0, [] { Form1->MenuItem3->trigger(); });
@@ -90,14 +97,16 @@ TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
 }
 
 TEST(ProgramDeathTest, CancelOnTheErrorDialogEndsTheProgramWithExitCodeZero) {
-  EXPECT_EXIT(FailALookupAndAnswer(QMessageBox::Cancel), ::testing::ExitedWithCode(0),
+  TempFolder folder;
+  EXPECT_EXIT(FailALookupAndAnswer(folder, QMessageBox::Cancel), ::testing::ExitedWithCode(0),
               "\\[error: app_test / File not found.\n\nPress OK to ignore and risk data "
               "corruption.\nPress Cancel to kill the program.\\]");
 }
 
 TEST(ProgramDeathTest, OkOnTheErrorDialogGoesOnUntilExit) {
   // 7 stands for the program's own exit code 0 after it ran to its end.
-  EXPECT_EXIT(FailALookupAndAnswer(QMessageBox::Ok), ::testing::ExitedWithCode(7),
+  TempFolder folder;
+  EXPECT_EXIT(FailALookupAndAnswer(folder, QMessageBox::Ok), ::testing::ExitedWithCode(7),
               "\\[answered\\].*\\[ended\\]");
 }
 

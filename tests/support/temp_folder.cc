@@ -14,7 +14,9 @@ TempFolder::TempFolder() : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(path_);
 }
 
-TempFolder::~TempFolder() {
+TempFolder::~TempFolder() { Remove(); }
+
+void TempFolder::Remove() const {
   std::error_code ignored;
   std::filesystem::current_path(previous_, ignored);
   std::filesystem::remove_all(path_, ignored);

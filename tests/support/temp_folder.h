@@ -18,6 +18,10 @@ class TempFolder {
 
   const std::filesystem::path& Path() const { return path_; }
 
+  // Leaves the folder and removes it now, for a process that is about to end
+  // without running destructors.
+  void Remove() const;
+
   // Writes `bytes` exactly to `name` (relative to the folder), creating the
   // folders on the way.
   void Write(const std::string& name, std::string_view bytes) const;
