@@ -37,7 +37,8 @@ std::size_t CountByte(const char* begin, const char* end, char byte) {
   return count;
 }
 
-const char* FindLoneCr(const char* begin, const char* end) {
+std::size_t CountLineEnds(const char* begin, const char* end) {
+  std::size_t count = 0;
   const char* p = begin;
 #ifdef __SSE2__
   const __m128i cr = _mm_set1_epi8(kCr);
@@ -45,14 +46,15 @@ const char* FindLoneCr(const char* begin, const char* end) {
   // Each block is compared with the block one byte further on, so every CR
   // meets the byte after it.
   for (; end - p >= 17; p += 16) {
-    const unsigned lone = Matches(p, cr) & ~Matches(p + 1, lf) & 0xFFFFu;
-    if (lone != 0) return p + __builtin_ctz(lone);
+    const unsigned lone_cr = Matches(p, cr) & ~Matches(p + 1, lf) & 0xFFFFu;
+    count +=
+        static_cast<std::size_t>(__builtin_popcount(Matches(p, lf)) + __builtin_popcount(lone_cr));
   }
 #endif
   for (; p < end; ++p) {
-    if (*p == kCr && (p + 1 == end || p[1] != kLf)) return p;
+    if (*p == kLf || (*p == kCr && (p + 1 == end || p[1] != kLf))) ++count;
   }
-  return end;
+  return count;
 }
 
 const char* FindLastByte(const char* begin, const char* end, char byte) {

@@ -12,9 +12,10 @@ namespace vorbix {
 // How often `byte` occurs in [begin, end).
 std::size_t CountByte(const char* begin, const char* end, char byte);
 
-// The first CR in [begin, end) that is not followed by LF, or `end`. A CR in
-// the last place counts, since what follows it is not known.
-const char* FindLoneCr(const char* begin, const char* end);
+// How many lines end in [begin, end): every LF, and every CR that is not
+// followed by LF. A CR in the last place counts, so `end` must not split a
+// CR LF.
+std::size_t CountLineEnds(const char* begin, const char* end);
 
 // The last `byte` in [begin, end), or null.
 const char* FindLastByte(const char* begin, const char* end, char byte);

@@ -38,7 +38,7 @@ void WordList::Open() {
   if (!bound_) throw IOError("File not assigned");
   file_.Open(path_);
   pos_ = end_ = buffer_.get();
-  next_lf_ = next_cr_ = next_sub_ = next_lone_cr_ = nullptr;
+  next_lf_ = next_cr_ = next_sub_ = nullptr;
   at_file_start_ = true;
 }
 
@@ -66,7 +66,7 @@ bool WordList::EnsureData() {
   } while (at_file_start_ && got < kByteOrderMarkSize);
   pos_ = begin;
   end_ = begin + got;
-  next_lf_ = next_cr_ = next_sub_ = next_lone_cr_ = nullptr;
+  next_lf_ = next_cr_ = next_sub_ = nullptr;
   if (at_file_start_) {
     at_file_start_ = false;
     if (got >= kByteOrderMarkSize && std::memcmp(begin, kByteOrderMark, kByteOrderMarkSize) == 0) {
@@ -90,10 +90,19 @@ const char* WordList::FindLineEnd(const char* from) {
                    NextInBuffer(next_sub_, kEndOfData, from)});
 }
 
-const char* WordList::LastPlainLineEnd() {
-  if (next_lone_cr_ == nullptr || next_lone_cr_ < pos_) next_lone_cr_ = FindLoneCr(pos_, end_);
-  const char* const limit = std::min(next_lone_cr_, NextInBuffer(next_sub_, kEndOfData, pos_));
-  return FindLastByte(pos_, limit, kLf);
+const char* WordList::ScanLimit() {
+  const char* const limit = NextInBuffer(next_sub_, kEndOfData, pos_);
+  if (limit == end_ && limit != pos_ && end_[-1] == kCr) return end_ - 1;
+  return limit;
+}
+
+const char* WordList::LastLineEnd() {
+  const char* const limit = ScanLimit();
+  const char* const lf = FindLastByte(pos_, limit, kLf);
+  // Without a CR in the stretch, only LF ends lines there.
+  if (NextInBuffer(next_cr_, kCr, pos_) >= limit) return lf;
+  const char* const cr = FindLastByte(pos_, limit, kCr);
+  return lf == nullptr ? cr : std::max(lf, cr);
 }
 
 bool WordList::ConsumeLine(std::string_view prefix, std::string* out) {
@@ -137,30 +146,34 @@ bool WordList::AtEnd() {
   return !EnsureData() || *pos_ == kEndOfData;
 }
 
-bool WordList::FindInBuffer(std::string_view prefix, std::string_view needle,
+bool WordList::FindInBuffer(std::string_view prefix, const std::string (&needles)[2],
                             std::uint64_t& passed) {
   if (!EnsureData()) return false;
-  const char* const last_end = LastPlainLineEnd();
+  const char* const last_end = LastLineEnd();
   if (last_end == nullptr) return false;
-  // Up to `last_end` every line ends in LF or CR LF, so a line that begins
-  // with the prefix is the one at the current position or follows an LF. The
-  // prefix holds no line end, so a hit cannot run into the next line.
+  // Up to `last_end` the lines lie whole in the buffer: a line that begins
+  // with the prefix is the one at the current place, or follows an LF or a
+  // CR (which, followed by the prefix, cannot be the first half of a CR LF).
+  // The prefix holds no line end, so a hit cannot run into the next line.
   if (static_cast<std::size_t>(end_ - pos_) >= prefix.size() &&
       std::memcmp(pos_, prefix.data(), prefix.size()) == 0) {
     return true;
   }
-  // Only hits at or before `last_end` count; searching no further keeps
-  // lists with many lone CRs linear.
+  // Only hits at or before `last_end` count; searching no further keeps the
+  // scan linear however often it stops short of the buffer's end.
   const char* const search_end =
-      std::min(end_, last_end + static_cast<std::ptrdiff_t>(needle.size()));
-  const char* const hit = FindBytes(pos_, search_end, needle);
+      std::min(end_, last_end + static_cast<std::ptrdiff_t>(needles[0].size()));
+  const char* hit = FindBytes(pos_, search_end, needles[0]);
+  if (NextInBuffer(next_cr_, kCr, pos_) <= last_end) {
+    const char* const after_cr = FindBytes(pos_, hit != nullptr ? hit : search_end, needles[1]);
+    if (after_cr != nullptr) hit = after_cr;
+  }
   if (hit != nullptr && hit <= last_end) {
-    const char* const start = hit + 1;
-    passed += CountByte(pos_, start, kLf);
-    pos_ = start;
+    passed += CountLineEnds(pos_, hit + 1);
+    pos_ = hit + 1;
     return true;
   }
-  passed += CountByte(pos_, last_end + 1, kLf);
+  passed += CountLineEnds(pos_, last_end + 1);
   pos_ = last_end + 1;
   return false;
 }
@@ -171,14 +184,16 @@ std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view pre
   const bool can_match =
       !prefix.empty() && prefix.find_first_of("\n\r\x1a") == std::string_view::npos;
   if (!can_match) prefix = {};
-  std::string needle;
-  if (can_match) needle.append(1, kLf).append(prefix);
+  std::string needles[2];
+  if (can_match) {
+    needles[0].append(1, kLf).append(prefix);
+    needles[1].append(1, kCr).append(prefix);
+  }
   std::uint64_t passed = 0;
   while (true) {
-    // Whole buffers of lines that end in LF or CR LF are searched at once;
-    // the line found, and any line that needs more care, go through
-    // ConsumeLine.
-    if (can_match && FindInBuffer(prefix, needle, passed)) {
+    // Whole buffers of lines are searched at once; the line found, and a
+    // line that does not lie whole in the buffer, go through ConsumeLine.
+    if (can_match && FindInBuffer(prefix, needles, passed)) {
       ConsumeLine({}, nullptr);
       return passed;
     }
@@ -192,26 +207,19 @@ void WordList::SkipLines(std::uint64_t count) {
   RequireOpen();
   while (count > 0) {
     if (AtEnd()) return;  // Past the end every line is empty: nothing to skip.
-    const char* const last_end = LastPlainLineEnd();
-    if (last_end == nullptr) {
-      ConsumeLine({}, nullptr);
-      --count;
-      continue;
-    }
-    // Up to `last_end` LF alone ends lines: count them all at once, or walk
-    // to the last line to skip when it lies in this stretch.
-    const std::size_t lines = CountByte(pos_, last_end + 1, kLf);
-    if (lines <= count) {
+    // The lines that lie whole in the buffer are counted at once; a line
+    // that does not, and the last ones to skip, go through ConsumeLine.
+    if (const char* const last_end = LastLineEnd()) {
+      const std::size_t lines = CountLineEnds(pos_, last_end + 1);
+      if (lines > count) break;
       count -= lines;
       pos_ = last_end + 1;
-      continue;
-    }
-    for (; count > 0; --count) {
-      pos_ = static_cast<const char*>(
-                 std::memchr(pos_, kLf, static_cast<std::size_t>(last_end + 1 - pos_))) +
-             1;
+    } else {
+      ConsumeLine({}, nullptr);
+      --count;
     }
   }
+  for (; count > 0; --count) ConsumeLine({}, nullptr);
 }
 
 }  // namespace vorbix

@@ -72,14 +72,18 @@ class WordList {
   // The first LF, CR or byte 26 at or after `from` in the buffer, or the
   // buffer's end.
   const char* FindLineEnd(const char* from);
-  // The last LF in the unread buffer before any byte 26 and any CR that is
-  // not part of a CR LF, or null. Up to there LF alone ends lines.
-  const char* LastPlainLineEnd();
-  // Searches the buffered lines for one that begins with `prefix` (`needle` is
-  // LF and the prefix). Stops at the start of that line and returns true, or
-  // passes over the lines it could rule out and returns false. Adds the lines
-  // passed over to `passed`.
-  bool FindInBuffer(std::string_view prefix, std::string_view needle, std::uint64_t& passed);
+  // Where the unread buffer ends for the scans that take whole stretches of
+  // lines at once: at byte 26, or before a CR in the last place, which may
+  // be the first half of a CR LF.
+  const char* ScanLimit();
+  // The last line end (LF or CR) before ScanLimit(), or null.
+  const char* LastLineEnd();
+  // Searches the buffered lines for one that begins with `prefix` (`needles`
+  // are LF and CR, each followed by the prefix). Stops at the start of that line and returns true,
+  // or passes over the lines it could rule out and returns false. Adds the lines passed over to
+  // `passed`.
+  bool FindInBuffer(std::string_view prefix, const std::string (&needles)[2],
+                    std::uint64_t& passed);
   // Reads the rest of the current line. When `prefix` is given, tells whether
   // the line begins with it; when `out` is given, appends the bytes to it.
   bool ConsumeLine(std::string_view prefix, std::string* out);
@@ -92,12 +96,11 @@ class WordList {
   std::size_t buffer_capacity_;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
-  // Where the next LF, CR, byte 26 and CR without LF stand in the buffer, each found once
+  // Where the next LF, CR and byte 26 stand in the buffer, each found once
   // per fill so that finding line ends stays one pass over the bytes.
   const char* next_lf_ = nullptr;
   const char* next_cr_ = nullptr;
   const char* next_sub_ = nullptr;
-  const char* next_lone_cr_ = nullptr;
   bool bound_ = false;
   bool at_file_start_ = false;
   ReadOnlyFile file_;

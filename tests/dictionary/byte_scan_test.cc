@@ -10,11 +10,12 @@
 namespace vorbix {
 namespace {
 
-const char* SlowLoneCr(const std::string& s) {
+std::size_t SlowLineEnds(const std::string& s) {
+  std::size_t count = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n')) return s.data() + i;
+    if (s[i] == '\n' || (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n'))) ++count;
   }
-  return s.data() + s.size();
+  return count;
 }
 
 TEST(ByteScanTest, AgreesWithAByteByByteScanEverywhere) {
@@ -26,7 +27,7 @@ TEST(ByteScanTest, AgreesWithAByteByByteScanEverywhere) {
         s.resize(size);
         const char* begin = s.data();
         const char* end = begin + s.size();
-        EXPECT_EQ(FindLoneCr(begin, end), SlowLoneCr(s)) << size << " " << at;
+        EXPECT_EQ(CountLineEnds(begin, end), SlowLineEnds(s)) << size << " " << at;
         std::size_t lf = 0;
         for (char c : s) lf += c == '\n';
         EXPECT_EQ(CountByte(begin, end, '\n'), lf) << size << " " << at;

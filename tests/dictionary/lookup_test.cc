@@ -47,6 +47,8 @@ const std::vector<LookupCase>& LookupCases() {
       {"EmptyTurkishList", kEnglish, "", "apple", ""},
       {"CrOnlyEnds", "apple\rapp\rbook\r", "elma\ruygulama\rkitap\r", "boo", "kitap"},
       {"MixedEnds", "apple\r\napp\rbook\n", "elma\nuygulama\r\nkitap", "boo", "kitap"},
+      {"MatchAfterCrComesFirst", "x\rapple\napple pie\n", "0\n1\n2\n", "apple", "1"},
+      {"MatchAfterLfComesFirst", "x\napple\rapple pie\r", "0\n1\n2\n", "apple", "1"},
       {"LfCrAddsAnEmptyLine", "apple\n\rbook\n", "elma\nbos\nkitap\n", "book", "kitap"},
       {"EnglishAfterSubIsNeverCompared",
        "apple\n\x1a"
