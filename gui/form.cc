@@ -1,7 +1,10 @@
 #include "gui/form.h"
 
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSize>
+#include <QStyle>
 #include <QVariant>
 #include <stdexcept>
 #include <string>
@@ -17,8 +20,9 @@ QString StringProperty(const QObject& object, const char* name, const QString& f
 }
 
 std::runtime_error BadProperty(const QObject& object, const char* name, const QString& value) {
-  return std::runtime_error("Window " + object.objectName().toStdString() + ": unknown " + name +
-                            " \"" + value.toStdString() + "\"");
+  const char* what = dynamic_cast<const Form*>(&object) != nullptr ? "Window " : "Control ";
+  return std::runtime_error(what + object.objectName().toStdString() + ": unknown " + name + " \"" +
+                            value.toStdString() + "\"");
 }
 
 }  // namespace
@@ -56,17 +60,56 @@ void Form::ApplyStoredProperties() {
     }
     resize(client.width(), client.height() + menu_height);
   }
+
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) ApplyButtonProperties(*button);
+}
+
+void Form::ApplyButtonProperties(QAbstractButton& button) {
+  const QVariant result = button.property("modalResult");
+  if (result.isValid()) {
+    bool is_number = false;
+    const ModalResult value = result.toInt(&is_number);
+    if (!is_number) throw BadProperty(button, "modalResult", result.toString());
+    QObject::connect(&button, &QAbstractButton::clicked, this,
+                     [this, value] { SetModalResult(value); });
+  }
+
+  const QString kind = StringProperty(button, "kind", QString());
+  if (kind == QLatin1String("ok")) {
+    button.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, &button));
+  } else if (!kind.isEmpty()) {
+    throw BadProperty(button, "kind", kind);
+  }
+}
+
+QAbstractButton* Form::ButtonForKey(int key) const {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const QKeySequence accelerator(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+    if (button->window() != this || !button->isVisible() || !button->isEnabled()) continue;
+    if (enter) {
+      const auto* push_button = qobject_cast<const QPushButton*>(button);
+      if (push_button != nullptr && push_button->isDefault()) return button;
+    } else if (QKeySequence::mnemonic(button->text()) == accelerator) {
+      return button;
+    }
+  }
+  return nullptr;
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+  if (shown_modally_) {
+    // Accepted, so that Qt hides the window now: a close request to the
+    // whole application then goes on to the main window, which would be
+    // skipped while a modal window refused to close.
+    modal_result_ = kModalCancel;
+    event->accept();
+    return;
+  }
   // Qt would hide the window; whether anything happens is the close
   // action's business.
   event->ignore();
   if (owner_ == nullptr) return;
-  if (shown_modally_) {
-    modal_result_ = kModalCancel;
-    return;
-  }
   CloseAction action = owner_->MainForm() == this ? CloseAction::kTerminate : CloseAction::kHide;
   if (on_close_ && !owner_->Guard([&] { on_close_(action); })) return;
   switch (action) {
@@ -79,6 +122,18 @@ void Form::closeEvent(QCloseEvent* event) {
       owner_->RequestTermination();
       break;
   }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  // Only keys that the control with the focus has passed on arrive here.
+  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (QAbstractButton* button = ButtonForKey(event->key())) {
+      event->accept();
+      button->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace vorbix::gui

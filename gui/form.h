@@ -1,7 +1,9 @@
 #ifndef VORBIX_GUI_FORM_H_
 #define VORBIX_GUI_FORM_H_
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QObject>
 #include <functional>
@@ -32,8 +34,18 @@ enum class CloseAction {
 //                          or maximise box;
 //   position     (string)  "designed" (the default) or "desktopCenter":
 //                          centred on the whole desktop when shown.
+// and these of a button:
+//   modalResult  (int)     a click sets the form's modal result to it;
+//   kind         (string)  "ok": the style's stock OK icon.
+// The keyboard works as in a dialog: Enter with no Shift, Ctrl or Alt clicks
+// the default button (QPushButton::isDefault), and a letter or digit with no
+// modifier clicks the button whose accelerator it is (Alt with it works
+// anyway), unless the control with the focus takes the key. Escape does
+// nothing: no button is a cancel button.
 // A form is never hidden or destroyed by a close request of its own accord:
 // its close action decides, and forms are destroyed only with their owner.
+// A form shown modally is the exception: a close request ends its modal run
+// with kModalCancel and hides it at once.
 class Form : public QMainWindow {
  public:
   Form();
@@ -68,6 +80,7 @@ class Form : public QMainWindow {
   }
 
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class Application;
@@ -75,7 +88,11 @@ class Form : public QMainWindow {
   void RunHandler(const std::function<void()>& handler);
   // Applies the dynamic properties that the layout set (see above).
   void ApplyStoredProperties();
+  void ApplyButtonProperties(QAbstractButton& button);
   bool CentredOnDesktop() const { return centred_on_desktop_; }
+  // The visible, enabled button that `key` (pressed without modifiers)
+  // clicks, or null.
+  QAbstractButton* ButtonForKey(int key) const;
 
   Application* owner_ = nullptr;
   std::function<void()> on_create_;
