@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/about.h"
 #include "dictionary/lookup.h"
 #include "dictionary/word_lists.h"
 #include "gui/application.h"
@@ -57,8 +58,12 @@ void TForm1::FormCreate() {
 
 void TForm1::MenuItem3Click() { EndingSteps(); }
 
-// The About window comes later; until then the command does nothing.
-void TForm1::MenuItem4Click() {}
+// Every command builds a new window, so it always opens as its layout has
+// it; the windows of earlier commands stay hidden until the program ends.
+void TForm1::MenuItem4Click() {
+  Owner().CreateForm(formabout);
+  Owner().ShowModal(*formabout);
+}
 
 void TForm1::EndingSteps() {
   CloseWordLists(EnglishFile, TurkishFile);

@@ -75,15 +75,6 @@ TEST_F(MainWindowTest, ClosedListsAreReleased) {
   EXPECT_NO_THROW(turkish.Open());
 }
 
-TEST_F(MainWindowTest, AboutDoesNothingYet) {
-  ShowWindow();
-  QTest::keyClicks(Form1->Edit1, "ap");
-  Form1->MenuItem4->trigger();
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(Result(), QString::fromUtf8("kayısı"));
-  EXPECT_FALSE(application_.Terminated());
-}
-
 // A list that cannot be reopened in the middle of a run, and how it is put
 // right again.
 struct Breakage {
