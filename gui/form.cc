@@ -74,6 +74,9 @@ void Form::ApplyButtonProperties(QAbstractButton& button) {
                      [this, value] { SetModalResult(value); });
   }
 
+  // A push button with the focus would take Enter with any modifier.
+  if (qobject_cast<QPushButton*>(&button) != nullptr) button.installEventFilter(this);
+
   const QString kind = StringProperty(button, "kind", QString());
   if (kind == QLatin1String("ok")) {
     button.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, &button));
@@ -134,6 +137,15 @@ void Form::keyPressEvent(QKeyEvent* event) {
     }
   }
   QMainWindow::keyPressEvent(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace vorbix::gui

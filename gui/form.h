@@ -40,7 +40,8 @@ enum class CloseAction {
 // The keyboard works as in a dialog: Enter with no Shift, Ctrl or Alt clicks
 // the default button (QPushButton::isDefault), and a letter or digit with no
 // modifier clicks the button whose accelerator it is (Alt with it works
-// anyway), unless the control with the focus takes the key. Escape does
+// anyway), unless the control with the focus takes the key. Enter with Shift,
+// Ctrl or Alt clicks no button, not even the one with the focus. Escape does
 // nothing: no button is a cancel button.
 // A form is never hidden or destroyed by a close request of its own accord:
 // its close action decides, and forms are destroyed only with their owner.
@@ -81,6 +82,7 @@ class Form : public QMainWindow {
 
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class Application;
