@@ -36,7 +36,7 @@ class TForm1 : public gui::Form {
   void FormCreate();
   // "Exit": the ending steps, without closing the window.
   void MenuItem3Click();
-  // "About".
+  // "About": a new About window, shown modally until it is closed.
   void MenuItem4Click();
 
  protected:
