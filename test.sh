@@ -13,6 +13,13 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 
+# Every C++ file keeps the project's format (.clang-format).
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cc' '*.h'
+else
+  find dictionary gui app tools tests bench -name '*.cc' -print0 -o -name '*.h' -print0
+fi | xargs -0 clang-format --dry-run --Werror
+
 build() {
   local dir=$1
   shift
