@@ -37,8 +37,8 @@ void WordList::Open() {
   if (IsOpen()) Close();
   if (!bound_) throw IOError("File not assigned");
   file_.Open(path_);
+  // An empty buffer: the first read fills it and finds its line ends afresh.
   pos_ = end_ = buffer_.get();
-  next_lf_ = next_cr_ = next_sub_ = nullptr;
   at_file_start_ = true;
 }
 

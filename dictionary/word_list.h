@@ -79,9 +79,9 @@ class WordList {
   // The last line end (LF or CR) before ScanLimit(), or null.
   const char* LastLineEnd();
   // Searches the buffered lines for one that begins with `prefix` (`needles`
-  // are LF and CR, each followed by the prefix). Stops at the start of that line and returns true,
-  // or passes over the lines it could rule out and returns false. Adds the lines passed over to
-  // `passed`.
+  // are LF and CR, each followed by the prefix). Stops at the start of that
+  // line and returns true, or passes over the lines it could rule out and
+  // returns false. Adds the lines passed over to `passed`.
   bool FindInBuffer(std::string_view prefix, const std::string (&needles)[2],
                     std::uint64_t& passed);
   // Reads the rest of the current line. When `prefix` is given, tells whether
