@@ -12,6 +12,7 @@ packages=(
   binutils-mingw-w64-i686
   g++-mingw-w64-i686-win32
   python3
+  clang-14 libclang-rt-14-dev clang-tidy cppcheck
 )
 
 missing=()
