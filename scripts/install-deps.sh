@@ -13,6 +13,7 @@ packages=(
   g++-mingw-w64-i686-win32
   python3
   clang-14 libclang-rt-14-dev clang-tidy cppcheck
+  dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins
 )
 
 missing=()
