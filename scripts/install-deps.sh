@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   binutils-mingw-w64-i686
   g++-mingw-w64-i686-win32
-  python3
+  python3 hyperfine time
   clang-14 libclang-rt-14-dev clang-tidy cppcheck
   dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins
 )
