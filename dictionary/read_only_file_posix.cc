@@ -15,6 +15,20 @@ namespace {
 
 std::string SystemText(int error) { return std::strerror(error); }
 
+// A list is read from its first byte at every lookup, so only a file that can
+// be read again from the start, and that ends, can be one: a FIFO loses what
+// was read and may wait for a writer, and a device such as /dev/zero never
+// ends.
+constexpr char kNotARegularFile[] = "Not a regular file";
+
+// Folders keep "Access denied"; every other kind but a regular file is
+// refused by its own text.
+int KindError(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (!S_ISREG(info.st_mode)) return ENODEV;
+  return 0;
+}
+
 // A missing file in an existing folder is "File not found"; a path whose
 // folder does not exist is not a valid name at all.
 std::string MissingFileText(const std::string& path) {
@@ -38,6 +52,9 @@ std::string MissingFileText(const std::string& path) {
     case EISDIR:
     case EWOULDBLOCK:
       throw IOError("Access denied");
+    case ENODEV:
+    case ENXIO:
+      throw IOError(kNotARegularFile);
     default:
       throw IOError(SystemText(error));
   }
@@ -49,19 +66,19 @@ void ReadOnlyFile::Open(const std::string& path) {
   Close();
   std::string native = path;
   std::replace(native.begin(), native.end(), '\\', '/');
-  // Non-blocking, so that a FIFO in place of a file cannot hang the program.
+  // Looked at before opening, since opening a device may already act on it;
+  // fstat below tells the truth when the file is swapped in between.
+  struct stat info;
+  if (::stat(native.c_str(), &info) == 0) {
+    if (const int error = KindError(info); error != 0) ThrowOpenError(native, error);
+  }
+  // Non-blocking, so that a FIFO put in place of a file meanwhile cannot hang
+  // the open.
   const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) ThrowOpenError(native, errno);
-  struct stat info;
-  int error = 0;
-  if (::fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (S_ISDIR(info.st_mode)) {
-    error = EISDIR;
-  } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    // The lock belongs to this open, so a second open here is refused too.
-    error = errno;
-  }
+  int error = ::fstat(fd, &info) == 0 ? KindError(info) : errno;
+  // The lock belongs to this open, so a second open here is refused too.
+  if (error == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) error = errno;
   if (error != 0) {
     ::close(fd);
     ThrowOpenError(native, error);

@@ -151,9 +151,8 @@ TEST_F(WordListStateTest, AnOpenListKeepsOthersOut) {
 TEST_F(WordListStateTest, FifoInPlaceOfAListDoesNotHang) {
   ASSERT_EQ(::mkfifo("list", 0600), 0);
   list_.Bind("list");
-  list_.Open();
-  EXPECT_TRUE(list_.AtEnd());
-  EXPECT_EQ(list_.ReadLine(), "");
+  EXPECT_EQ(ErrorOf([&] { list_.Open(); }), "Not a regular file");
+  EXPECT_FALSE(list_.IsOpen());
 }
 
 }  // namespace
