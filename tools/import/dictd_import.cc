@@ -1,0 +1,195 @@
+#include "tools/import/dictd_import.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "tools/import/dict_data.h"
+#include "tools/import/dictd_index.h"
+#include "tools/import/entry_text.h"
+#include "tools/import/import_error.h"
+#include "tools/import/list_pair_writer.h"
+
+namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+
+using LineSink = std::function<void(std::string_view english, std::string_view turkish)>;
+
+std::string SizeText(std::uint64_t bytes) {
+  if (bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string ReadIndexFile(const std::string& path, std::uint64_t limit) {
+  auto fail = [&path](std::string_view what) {
+    throw ImportError(ErrorAt(path, 0, std::string(what) + ": " + std::strerror(errno)));
+  };
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) fail("cannot open");
+  std::string bytes;
+  char chunk[64 * 1024];
+  for (;;) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+    if (got == 0) {
+      if (std::ferror(file.get())) fail("cannot read");
+      return bytes;
+    }
+    if (bytes.size() + got > limit) {
+      throw ImportError(
+          ErrorAt(path, 0, "index larger than the " + SizeText(limit) + " this program reads"));
+    }
+    bytes.append(chunk, got);
+  }
+}
+
+// The parsed index, refused when it cannot give a usable pair of lists.
+DictdIndex LoadIndex(std::string_view bytes, std::string_view index_name) {
+  DictdIndex index = ParseDictdIndex(bytes, index_name);
+  if (!index.has_utf8_marker) {
+    throw ImportError(ErrorAt(index_name, 0,
+                              "no 00databaseutf8 entry: the dictionary does not declare its "
+                              "text UTF-8, and the word lists must be UTF-8"));
+  }
+  if (index.words.empty()) {
+    throw ImportError(ErrorAt(index_name, 0, "no words in the index, only metadata"));
+  }
+  return index;
+}
+
+// How many bytes of the data the entries reach into.
+std::uint64_t DataNeeded(const DictdIndex& index, std::string_view index_name,
+                         const ImportLimits& limits) {
+  std::uint64_t needed = 0;
+  for (const IndexEntry& entry : index.words) {
+    if (entry.length > UINT64_MAX - entry.offset) {
+      throw ImportError(ErrorAt(index_name, entry.line, "offset + length overflows"));
+    }
+    const std::uint64_t end = entry.offset + entry.length;
+    if (end > limits.max_data_bytes) {
+      throw ImportError(ErrorAt(index_name, entry.line,
+                                "entry ends at byte " + std::to_string(end) + ", past the " +
+                                    SizeText(limits.max_data_bytes) +
+                                    " of data this program holds"));
+    }
+    needed = std::max(needed, end);
+  }
+  return needed;
+}
+
+void CheckRanges(const DictdIndex& index, std::uint64_t data_size, std::string_view index_name,
+                 std::string_view dict_name) {
+  for (const IndexEntry& entry : index.words) {
+    if (entry.offset + entry.length > data_size) {
+      throw ImportError(ErrorAt(
+          index_name, entry.line,
+          "entry '" + entry.headword + "' (bytes " + std::to_string(entry.offset) + " to " +
+              std::to_string(entry.offset + entry.length) + ") runs past the end of the data (" +
+              std::to_string(data_size) + " bytes in " + std::string(dict_name) + ")"));
+    }
+  }
+}
+
+ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const LineSink& sink,
+                        const ImportProgress& progress) {
+  // The entries of each headword, in the order the headwords first appear.
+  std::vector<std::vector<const IndexEntry*>> lines;
+  std::unordered_map<std::string_view, std::size_t> line_of;
+  for (const IndexEntry& entry : index.words) {
+    const auto [place, added] = line_of.try_emplace(entry.headword, lines.size());
+    if (added) lines.emplace_back();
+    lines[place->second].push_back(&entry);
+  }
+
+  ImportSummary summary;
+  summary.entries_read = index.words.size();
+  summary.metadata_entries = index.metadata_entries;
+  summary.lines_written = lines.size();
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<const IndexEntry*>& entries = lines[i];
+    if (entries.size() > 1) ++summary.headwords_merged;
+    texts.clear();
+    for (const IndexEntry* entry : entries) {
+      const std::string_view text = data.substr(entry->offset, entry->length);
+      texts.push_back(FlattenEntryText(text, entry->headword));
+    }
+    sink(entries.front()->headword, JoinEntryTexts(texts));
+    if (progress && (i % 1024 == 0 || i + 1 == lines.size())) {
+      progress(ImportStage::kWritingLists, i + 1, lines.size());
+    }
+  }
+  return summary;
+}
+
+}  // namespace
+
+std::string DefaultDictPath(const std::string& index_path) {
+  std::string base = index_path;
+  if (base.ends_with(".index")) base.resize(base.size() - 6);
+  std::error_code ignored;
+  if (fs::exists(base + ".dict.dz", ignored)) return base + ".dict.dz";
+  return base + ".dict";
+}
+
+ImportSummary ImportDictionary(const ImportRequest& request) {
+  const std::string& index_path = request.index_path;
+  const std::string dict_path =
+      request.dict_path.empty() ? DefaultDictPath(index_path) : request.dict_path;
+  ListPairWriter writer(request.output_folder / "share", request.replace);
+  // Before any reading, so that a refusal comes at once.
+  writer.CheckTargets();
+
+  const DictdIndex index =
+      LoadIndex(ReadIndexFile(index_path, request.limits.max_index_bytes), index_path);
+  const std::uint64_t needed = DataNeeded(index, index_path, request.limits);
+  ReadProgress read_progress;
+  if (request.progress) {
+    read_progress = [&request](std::uint64_t done, std::uint64_t total) {
+      request.progress(ImportStage::kReadingData, done, total);
+    };
+  }
+  const std::string data = ReadDictData(dict_path, needed, read_progress);
+  CheckRanges(index, data.size(), index_path, dict_path);
+
+  writer.Open();
+  const ImportSummary summary = EmitLines(
+      index, data,
+      [&writer](std::string_view english, std::string_view turkish) {
+        writer.Add(english, turkish);
+      },
+      request.progress);
+  writer.Commit();
+  return summary;
+}
+
+ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view dict_bytes,
+                                 bool compressed, const ImportLimits& limits,
+                                 std::string_view index_name, std::string_view dict_name) {
+  if (index_bytes.size() > limits.max_index_bytes) {
+    throw ImportError(ErrorAt(
+        index_name, 0,
+        "index larger than the " + SizeText(limits.max_index_bytes) + " this program reads"));
+  }
+  const DictdIndex index = LoadIndex(index_bytes, index_name);
+  const std::uint64_t needed = DataNeeded(index, index_name, limits);
+  const std::string data = DecodeDictData(dict_bytes, compressed, needed, dict_name);
+  CheckRanges(index, data.size(), index_name, dict_name);
+
+  ConvertedLists lists;
+  lists.summary = EmitLines(index, data,
+                            [&lists](std::string_view english, std::string_view turkish) {
+                              lists.english.append(english).append(1, '\n');
+                              lists.turkish.append(turkish).append(1, '\n');
+                            },
+                            {});
+  return lists;
+}
+
+}  // namespace vorbix

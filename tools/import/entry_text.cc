@@ -1,0 +1,102 @@
+#include "tools/import/entry_text.h"
+
+#include <cstddef>
+
+#include "tools/import/headword.h"
+
+namespace vorbix {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool IsBlankByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= 0x20 || byte == 0x7f;
+}
+
+// One line of the entry with its blanks made plain: no byte-order marks,
+// control bytes as blanks, runs of blanks as one, none at either end.
+std::string Tidy(std::string_view line) {
+  std::string tidy;
+  tidy.reserve(line.size());
+  bool blank_pending = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line.substr(i).starts_with(kBom)) {
+      i += kBom.size() - 1;
+      continue;
+    }
+    if (IsBlankByte(line[i])) {
+      blank_pending = !tidy.empty();
+      continue;
+    }
+    if (blank_pending) tidy += ' ';
+    blank_pending = false;
+    tidy += line[i];
+  }
+  return tidy;
+}
+
+std::size_t Indent(std::string_view line) {
+  std::size_t indent = 0;
+  while (indent < line.size() && IsBlankByte(line[indent])) ++indent;
+  return indent;
+}
+
+// "1. ", "12) " and the like at the start of a tidied line.
+bool StartsWithSenseNumber(std::string_view line) {
+  std::size_t digits = 0;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 3 || digits == line.size()) return false;
+  if (line[digits] != '.' && line[digits] != ')') return false;
+  return digits + 1 == line.size() || line[digits + 1] == ' ';
+}
+
+bool EndsSentence(char c) { return c == '.' || c == ';' || c == ':' || c == '!' || c == '?'; }
+
+}  // namespace
+
+std::string FlattenEntryText(std::string_view text, std::string_view headword) {
+  std::string flat;
+  bool first_line = true;
+  bool after_blank_line = false;
+  std::size_t piece_indent = 0;
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    const std::string_view raw = text.substr(0, lf);
+    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+
+    const std::string line = Tidy(raw);
+    if (line.empty()) {
+      after_blank_line = true;
+      continue;
+    }
+    if (first_line) {
+      first_line = false;
+      if (RestatesHeadword(line, headword)) continue;
+    }
+    const std::size_t indent = Indent(raw);
+    const bool new_piece =
+        flat.empty() || after_blank_line || StartsWithSenseNumber(line) || indent <= piece_indent;
+    after_blank_line = false;
+    if (new_piece) {
+      piece_indent = indent;
+      if (!flat.empty()) flat += EndsSentence(flat.back()) ? " " : "; ";
+    } else {
+      flat += ' ';
+    }
+    flat += line;
+  }
+  return flat;
+}
+
+std::string JoinEntryTexts(std::span<const std::string> texts) {
+  std::string joined;
+  for (const std::string& text : texts) {
+    if (text.empty()) continue;
+    if (!joined.empty()) joined += kEntrySeparator;
+    joined += text;
+  }
+  return joined;
+}
+
+}  // namespace vorbix

@@ -1,0 +1,13 @@
+#include "tools/import/import_error.h"
+
+namespace vorbix {
+
+std::string ErrorAt(std::string_view file, std::size_t line, std::string_view what) {
+  std::string message(file);
+  if (line != 0) message += ":" + std::to_string(line);
+  message += ": ";
+  message += what;
+  return message;
+}
+
+}  // namespace vorbix

@@ -1,0 +1,177 @@
+#include "tools/import/list_pair_writer.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "tools/import/import_error.h"
+
+namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const fs::path& path, std::string_view what, int error) {
+  throw ImportError(ErrorAt(path.string(), 0, std::string(what) + ": " + std::strerror(error)));
+}
+
+[[noreturn]] void FailExists(const fs::path& path) {
+  throw ImportError(
+      ErrorAt(path.string(), 0, "already exists (give --force to replace the word lists)"));
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+}  // namespace
+
+ListPairWriter::ListPairWriter(fs::path folder, bool replace)
+    : folder_(std::move(folder)), replace_(replace) {
+  english_.path = folder_ / "english";
+  turkish_.path = folder_ / "turkish";
+}
+
+ListPairWriter::~ListPairWriter() { Discard(); }
+
+void ListPairWriter::CheckTargets() const {
+  if (replace_) return;
+  if (Exists(english_.path)) FailExists(english_.path);
+  if (Exists(turkish_.path)) FailExists(turkish_.path);
+}
+
+void ListPairWriter::Open() {
+  CheckTargets();
+  std::error_code error;
+  if (!fs::is_directory(folder_, error)) {
+    created_folder_ = fs::create_directories(folder_, error);
+    if (error) Fail(folder_, "cannot create the folder", error.value());
+  }
+  OpenTemp(english_);
+  OpenTemp(turkish_);
+}
+
+void ListPairWriter::OpenTemp(Target& target) {
+  std::string pattern = (folder_ / ("." + target.path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) Fail(target.path, "cannot create a temporary file beside it", errno);
+  target.temp = pattern;
+  target.file = ::fdopen(fd, "wb");
+  if (target.file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    Fail(target.temp, "cannot open", error);
+  }
+  // The lists are read by people and programs alike, as a file made by
+  // `cp` would be; mkstemp() makes it private to its owner.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+}
+
+void ListPairWriter::Put(Target& target, std::string_view line) {
+  if (std::fwrite(line.data(), 1, line.size(), target.file) != line.size() ||
+      std::fputc('\n', target.file) == EOF) {
+    Fail(target.temp, "cannot write", errno);
+  }
+}
+
+void ListPairWriter::Add(std::string_view english, std::string_view turkish) {
+  Put(english_, english);
+  Put(turkish_, turkish);
+}
+
+void ListPairWriter::Complete(Target& target) {
+  std::FILE* file = target.file;
+  target.file = nullptr;
+  const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+  const int error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!flushed || !closed) Fail(target.temp, "cannot write", flushed ? errno : error);
+}
+
+void ListPairWriter::Commit() {
+  Complete(english_);
+  Complete(turkish_);
+  if (replace_) {
+    MoveIntoPlace();
+  } else {
+    LinkIntoPlace();
+  }
+  english_.temp.clear();
+  turkish_.temp.clear();
+  created_folder_ = false;
+}
+
+// Replaces what is in place. Should the second rename fail, the first is
+// undone from a hard link to the old English list, kept until both are in.
+void ListPairWriter::MoveIntoPlace() {
+  std::string backup;
+  if (Exists(english_.path)) {
+    backup = (folder_ / ".english.old.XXXXXX").string();
+    const int fd = ::mkstemp(backup.data());
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(backup.c_str());
+      if (::link(english_.path.c_str(), backup.c_str()) != 0) backup.clear();
+    } else {
+      backup.clear();
+    }
+  }
+  if (::rename(english_.temp.c_str(), english_.path.c_str()) != 0) {
+    const int error = errno;
+    if (!backup.empty()) ::unlink(backup.c_str());
+    Fail(english_.path, "cannot move into place", error);
+  }
+  english_.temp.clear();
+  if (::rename(turkish_.temp.c_str(), turkish_.path.c_str()) != 0) {
+    const int error = errno;
+    if (!backup.empty()) {
+      ::rename(backup.c_str(), english_.path.c_str());
+    } else {
+      ::unlink(english_.path.c_str());
+    }
+    Fail(turkish_.path, "cannot move into place", error);
+  }
+  turkish_.temp.clear();
+  if (!backup.empty()) ::unlink(backup.c_str());
+}
+
+// Without --force: link() never replaces a file, so a list that appeared
+// since CheckTargets() is kept as well.
+void ListPairWriter::LinkIntoPlace() {
+  if (::link(english_.temp.c_str(), english_.path.c_str()) != 0) {
+    if (errno == EEXIST) FailExists(english_.path);
+    Fail(english_.path, "cannot move into place", errno);
+  }
+  if (::link(turkish_.temp.c_str(), turkish_.path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(english_.path.c_str());
+    if (error == EEXIST) FailExists(turkish_.path);
+    Fail(turkish_.path, "cannot move into place", error);
+  }
+  ::unlink(english_.temp.c_str());
+  ::unlink(turkish_.temp.c_str());
+}
+
+void ListPairWriter::Discard() {
+  for (Target* target : {&english_, &turkish_}) {
+    if (target->file != nullptr) std::fclose(target->file);
+    target->file = nullptr;
+    if (!target->temp.empty()) ::unlink(target->temp.c_str());
+    target->temp.clear();
+  }
+  if (created_folder_) {
+    std::error_code ignored;
+    fs::remove(folder_, ignored);  // only when empty
+    created_folder_ = false;
+  }
+}
+
+}  // namespace vorbix
