@@ -1,9 +1,11 @@
 #include "dictionary/byte_scan.h"
 
-#include <string.h>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
-#include <algorithm>
-#include <functional>
+#include "dictionary/byte_scan_dispatch.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -57,26 +59,63 @@ std::size_t CountLineEnds(const char* begin, const char* end) {
   return count;
 }
 
-const char* FindLastByte(const char* begin, const char* end, char byte) {
-#ifdef __GLIBC__
-  return static_cast<const char*>(::memrchr(begin, byte, static_cast<std::size_t>(end - begin)));
-#else
-  for (const char* p = end; p != begin;) {
-    if (*--p == byte) return p;
+const char* FindLineEnd(const char* begin, const char* end) {
+  return internal::ChosenScans().find_line_end(begin, end);
+}
+
+LineScan ScanLines(const char* begin, const char* end, std::string_view prefix) {
+  return internal::ChosenScans().scan_lines(begin, end, prefix.data(), prefix.size());
+}
+
+LineSkip SkipLineEnds(const char* begin, const char* end, std::uint64_t count) {
+  return internal::ChosenScans().skip_line_ends(begin, end, count);
+}
+
+namespace internal {
+namespace {
+
+#include "dictionary/byte_scan_kernel.inc"
+
+LineScan ScanLinesPortable(const char* begin, const char* end, const char* prefix,
+                           std::size_t size) {
+  return ScanLinesFrom(begin, end, begin, 0, prefix, size);
+}
+
+LineSkip SkipLineEndsPortable(const char* begin, const char* end, std::uint64_t count) {
+  return SkipLineEndsFrom(begin, end, begin, 0, count);
+}
+
+const ByteScans& Choose() {
+  const std::vector<const ByteScans*> available = AvailableScans();
+  if (const char* wanted = std::getenv("VORBIX_SCAN"); wanted != nullptr) {
+    for (const ByteScans* scans : available) {
+      if (std::strcmp(scans->name, wanted) == 0) return *scans;
+    }
   }
-  return nullptr;
-#endif
+  return *available.back();
 }
 
-const char* FindBytes(const char* begin, const char* end, std::string_view needle) {
-#ifdef __GLIBC__
-  return static_cast<const char*>(
-      ::memmem(begin, static_cast<std::size_t>(end - begin), needle.data(), needle.size()));
-#else
-  const char* hit =
-      std::search(begin, end, std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
-  return hit == end ? nullptr : hit;
-#endif
+}  // namespace
+
+const ByteScans& PortableScans() {
+  static constexpr ByteScans kScans = {"portable", FindLineEndFrom, ScanLinesPortable,
+                                       SkipLineEndsPortable};
+  return kScans;
 }
 
+std::vector<const ByteScans*> AvailableScans() {
+  std::vector<const ByteScans*> available = {&PortableScans()};
+#if VORBIX_BYTE_SCAN_X86
+  available.push_back(&Sse2Scans());
+  if (__builtin_cpu_supports("avx2")) available.push_back(&Avx2Scans());
+#endif
+  return available;
+}
+
+const ByteScans& ChosenScans() {
+  static const ByteScans& chosen = Choose();
+  return chosen;
+}
+
+}  // namespace internal
 }  // namespace vorbix

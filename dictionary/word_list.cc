@@ -66,7 +66,6 @@ bool WordList::EnsureData() {
   } while (at_file_start_ && got < kByteOrderMarkSize);
   pos_ = begin;
   end_ = begin + got;
-  next_lf_ = next_cr_ = next_sub_ = nullptr;
   if (at_file_start_) {
     at_file_start_ = false;
     if (got >= kByteOrderMarkSize && std::memcmp(begin, kByteOrderMark, kByteOrderMarkSize) == 0) {
@@ -77,39 +76,11 @@ bool WordList::EnsureData() {
   return pos_ != end_;
 }
 
-const char* WordList::NextInBuffer(const char*& cached, char byte, const char* from) const {
-  if (cached == nullptr || cached < from) {
-    const void* hit = std::memchr(from, byte, static_cast<std::size_t>(end_ - from));
-    cached = hit != nullptr ? static_cast<const char*>(hit) : end_;
-  }
-  return cached;
-}
-
-const char* WordList::FindLineEnd(const char* from) {
-  return std::min({NextInBuffer(next_lf_, kLf, from), NextInBuffer(next_cr_, kCr, from),
-                   NextInBuffer(next_sub_, kEndOfData, from)});
-}
-
-const char* WordList::ScanLimit() {
-  const char* const limit = NextInBuffer(next_sub_, kEndOfData, pos_);
-  if (limit == end_ && limit != pos_ && end_[-1] == kCr) return end_ - 1;
-  return limit;
-}
-
-const char* WordList::LastLineEnd() {
-  const char* const limit = ScanLimit();
-  const char* const lf = FindLastByte(pos_, limit, kLf);
-  // Without a CR in the stretch, only LF ends lines there.
-  if (NextInBuffer(next_cr_, kCr, pos_) >= limit) return lf;
-  const char* const cr = FindLastByte(pos_, limit, kCr);
-  return lf == nullptr ? cr : std::max(lf, cr);
-}
-
 bool WordList::ConsumeLine(std::string_view prefix, std::string* out) {
   std::size_t matched = 0;
   bool matching = !prefix.empty();
   while (EnsureData()) {
-    const char* const stop = FindLineEnd(pos_);
+    const char* const stop = FindLineEnd(pos_, end_);
     const std::size_t size = static_cast<std::size_t>(stop - pos_);
     if (matching && matched < prefix.size()) {
       const std::size_t count = std::min(size, prefix.size() - matched);
@@ -146,36 +117,18 @@ bool WordList::AtEnd() {
   return !EnsureData() || *pos_ == kEndOfData;
 }
 
-bool WordList::FindInBuffer(std::string_view prefix, const std::string (&needles)[2],
-                            std::uint64_t& passed) {
+bool WordList::FindInBuffer(std::string_view prefix, std::uint64_t& passed) {
   if (!EnsureData()) return false;
-  const char* const last_end = LastLineEnd();
-  if (last_end == nullptr) return false;
-  // Up to `last_end` the lines lie whole in the buffer: a line that begins
-  // with the prefix is the one at the current place, or follows an LF or a
-  // CR (which, followed by the prefix, cannot be the first half of a CR LF).
-  // The prefix holds no line end, so a hit cannot run into the next line.
+  // The prefix holds no line end nor byte 26, so bytes equal to it are the
+  // start of the current line.
   if (static_cast<std::size_t>(end_ - pos_) >= prefix.size() &&
       std::memcmp(pos_, prefix.data(), prefix.size()) == 0) {
     return true;
   }
-  // Only hits at or before `last_end` count; searching no further keeps the
-  // scan linear however often it stops short of the buffer's end.
-  const char* const search_end =
-      std::min(end_, last_end + static_cast<std::ptrdiff_t>(needles[0].size()));
-  const char* hit = FindBytes(pos_, search_end, needles[0]);
-  if (NextInBuffer(next_cr_, kCr, pos_) <= last_end) {
-    const char* const after_cr = FindBytes(pos_, hit != nullptr ? hit : search_end, needles[1]);
-    if (after_cr != nullptr) hit = after_cr;
-  }
-  if (hit != nullptr && hit <= last_end) {
-    passed += CountLineEnds(pos_, hit + 1);
-    pos_ = hit + 1;
-    return true;
-  }
-  passed += CountLineEnds(pos_, last_end + 1);
-  pos_ = last_end + 1;
-  return false;
+  const LineScan scan = ScanLines(pos_, end_, prefix);
+  passed += scan.line_ends;
+  pos_ = scan.stop;
+  return scan.found;
 }
 
 std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view prefix) {
@@ -184,16 +137,11 @@ std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view pre
   const bool can_match =
       !prefix.empty() && prefix.find_first_of("\n\r\x1a") == std::string_view::npos;
   if (!can_match) prefix = {};
-  std::string needles[2];
-  if (can_match) {
-    needles[0].append(1, kLf).append(prefix);
-    needles[1].append(1, kCr).append(prefix);
-  }
   std::uint64_t passed = 0;
   while (true) {
     // Whole buffers of lines are searched at once; the line found, and a
     // line that does not lie whole in the buffer, go through ConsumeLine.
-    if (can_match && FindInBuffer(prefix, needles, passed)) {
+    if (can_match && FindInBuffer(prefix, passed)) {
       ConsumeLine({}, nullptr);
       return passed;
     }
@@ -205,21 +153,18 @@ std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view pre
 
 void WordList::SkipLines(std::uint64_t count) {
   RequireOpen();
-  while (count > 0) {
-    if (AtEnd()) return;  // Past the end every line is empty: nothing to skip.
+  // Past the end every line is empty: nothing is left to skip.
+  while (count > 0 && !AtEnd()) {
     // The lines that lie whole in the buffer are counted at once; a line
-    // that does not, and the last ones to skip, go through ConsumeLine.
-    if (const char* const last_end = LastLineEnd()) {
-      const std::size_t lines = CountLineEnds(pos_, last_end + 1);
-      if (lines > count) break;
-      count -= lines;
-      pos_ = last_end + 1;
-    } else {
+    // that does not goes through ConsumeLine.
+    const LineSkip skip = SkipLineEnds(pos_, end_, count);
+    pos_ = skip.stop;
+    count -= skip.line_ends;
+    if (skip.line_ends == 0) {
       ConsumeLine({}, nullptr);
       --count;
     }
   }
-  for (; count > 0; --count) ConsumeLine({}, nullptr);
 }
 
 }  // namespace vorbix

@@ -66,24 +66,11 @@ class WordList {
  private:
   // Fetches the next bytes when none are left; false at the end of the file.
   bool EnsureData();
-  // Where `byte` next stands at or after `from` in the buffer (its end when
-  // nowhere), kept in `cached` until reading passes it.
-  const char* NextInBuffer(const char*& cached, char byte, const char* from) const;
-  // The first LF, CR or byte 26 at or after `from` in the buffer, or the
-  // buffer's end.
-  const char* FindLineEnd(const char* from);
-  // Where the unread buffer ends for the scans that take whole stretches of
-  // lines at once: at byte 26, or before a CR in the last place, which may
-  // be the first half of a CR LF.
-  const char* ScanLimit();
-  // The last line end (LF or CR) before ScanLimit(), or null.
-  const char* LastLineEnd();
-  // Searches the buffered lines for one that begins with `prefix` (`needles`
-  // are LF and CR, each followed by the prefix). Stops at the start of that
-  // line and returns true, or passes over the lines it could rule out and
-  // returns false. Adds the lines passed over to `passed`.
-  bool FindInBuffer(std::string_view prefix, const std::string (&needles)[2],
-                    std::uint64_t& passed);
+  // Searches the buffered lines for one that begins with `prefix`, as far as
+  // they lie whole in the buffer. Stops at the start of that line and returns
+  // true, or passes over the lines it could rule out and returns false. Adds
+  // the lines passed over to `passed`.
+  bool FindInBuffer(std::string_view prefix, std::uint64_t& passed);
   // Reads the rest of the current line. When `prefix` is given, tells whether
   // the line begins with it; when `out` is given, appends the bytes to it.
   bool ConsumeLine(std::string_view prefix, std::string* out);
@@ -96,11 +83,6 @@ class WordList {
   std::size_t buffer_capacity_;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
-  // Where the next LF, CR and byte 26 stand in the buffer, each found once
-  // per fill so that finding line ends stays one pass over the bytes.
-  const char* next_lf_ = nullptr;
-  const char* next_cr_ = nullptr;
-  const char* next_sub_ = nullptr;
   bool bound_ = false;
   bool at_file_start_ = false;
   ReadOnlyFile file_;
