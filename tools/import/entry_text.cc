@@ -20,18 +20,23 @@ std::string Tidy(std::string_view line) {
   std::string tidy;
   tidy.reserve(line.size());
   bool blank_pending = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line.substr(i).starts_with(kBom)) {
-      i += kBom.size() - 1;
-      continue;
-    }
-    if (IsBlankByte(line[i])) {
+  for (const char c : line) {
+    if (IsBlankByte(c)) {
       blank_pending = !tidy.empty();
       continue;
     }
     if (blank_pending) tidy += ' ';
     blank_pending = false;
-    tidy += line[i];
+    tidy += c;
+    // Checked as the bytes come, so that dropping one mark cannot close up
+    // the halves of another around it.
+    if (tidy.ends_with(kBom)) {
+      tidy.resize(tidy.size() - kBom.size());
+      if (!tidy.empty() && tidy.back() == ' ') {
+        tidy.pop_back();
+        blank_pending = true;
+      }
+    }
   }
   return tidy;
 }

@@ -1,0 +1,350 @@
+// The import as a whole: a tiny dictionary that the tests make, in memory and
+// in files, and every way it can be wrong.
+
+#include "tools/import/dictd_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "dictionary/lookup.h"
+#include "dictionary/word_list.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/import/tiny_dictionary.h"
+#include "tools/import/import_error.h"
+
+namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DictdBuilder;
+using test::EncodeBase64Number;
+using test::Gzip;
+using test::kTinyEnglish;
+using test::kTinyTurkish;
+using test::TinyDictionary;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The names in a folder, to show that nothing was left behind.
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST(ConvertDictionaryTest, TinyDictionaryLineByLine) {
+  const DictdBuilder dict = TinyDictionary();
+  for (const bool compressed : {false, true}) {
+    const std::string data = compressed ? Gzip(dict.Data()) : dict.Data();
+    const ConvertedLists lists = ConvertDictionary(dict.Index(), data, compressed);
+    EXPECT_EQ(lists.english, kTinyEnglish) << compressed;
+    EXPECT_EQ(lists.turkish, kTinyTurkish) << compressed;
+    EXPECT_EQ(lists.summary.entries_read, 6u);
+    EXPECT_EQ(lists.summary.metadata_entries, 2u);
+    EXPECT_EQ(lists.summary.lines_written, 5u);
+    EXPECT_EQ(lists.summary.headwords_merged, 1u);
+  }
+}
+
+TEST(ConvertDictionaryTest, HeadwordsAsIndexedAndRepeatsMergedWhereTheyFirstStand) {
+  DictdBuilder dict;
+  dict.Add("00databaseutf8", "\n")
+      .Add("b", "1. ikinci\n")
+      .Add("a", "1. bir\n")
+      .Add("b", "1. üçüncü\n")
+      .Add("B", "1. büyük\n")
+      .Add("b\r", "1. dördüncü\n")
+      .Add("b", "")
+      .Add(
+          "\xEF\xBB\xBF"
+          "c",
+          "\xEF\xBB\xBF"
+          "1. beşinci\n")
+      .Add("d\x1a", "1. altıncı\n");
+  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false);
+  // A byte-order mark leads no line, not even the first: the list reader would
+  // take it for the file's own.
+  EXPECT_EQ(lists.english, "b\na\nB\nb \nc\nd \n");
+  EXPECT_EQ(lists.turkish,
+            "1. ikinci | 1. üçüncü\n1. bir\n1. büyük\n1. dördüncü\n1. beşinci\n1. altıncı\n");
+  EXPECT_EQ(lists.summary.entries_read, 8u);
+  EXPECT_EQ(lists.summary.lines_written, 6u);
+  EXPECT_EQ(lists.summary.headwords_merged, 1u);
+}
+
+TEST(ConvertDictionaryTest, EntriesMayShareOrOverlapTheirText) {
+  DictdBuilder dict;
+  const std::uint64_t at = dict.AddText("1. bir\n2. iki\n");
+  dict.AddIndexLine("00databaseutf8\tA\tB")
+      .AddIndexLine("one\t" + EncodeBase64Number(at) + "\tH")
+      .AddIndexLine("uno\t" + EncodeBase64Number(at) + "\tH")
+      .AddIndexLine("two\t" + EncodeBase64Number(at + 7) + "\tH")
+      .AddIndexLine("none\t" + EncodeBase64Number(at + 14) + "\tA");
+  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false);
+  EXPECT_EQ(lists.turkish, "1. bir\n1. bir\n2. iki\n\n");
+}
+
+struct BadDictionary {
+  const char* name;
+  std::string index;
+  std::string data;
+  std::string message;
+};
+
+std::vector<BadDictionary> BadDictionaries() {
+  const DictdBuilder tiny = TinyDictionary();
+  const std::string& data = tiny.Data();
+  const std::string size = EncodeBase64Number(data.size());
+  const std::string utf8 = "00databaseutf8\tA\tB\n";
+  return {
+      {"NotAnIndexLine", utf8 + "apple elma\n", data,
+       "t.index:2: not an index line (headword TAB offset TAB length)"},
+      {"BadOffsetDigit", utf8 + "apple\tA-\tB\n", data, "t.index:2: offset: bad base-64 digit '-'"},
+      {"BadLengthDigit", tiny.Index() + "apple\tA\t#\n", data,
+       "t.index:9: length: bad base-64 digit '#'"},
+      {"OffsetTooLarge", utf8 + "apple\tBAAAAAAAAAAA\tB\n", data,
+       "t.index:2: offset: base-64 number too large"},
+      {"OffsetPlusLengthOverflows", utf8 + "apple\tP//////////\tB\n", data,
+       "t.index:2: offset + length overflows"},
+      {"EntryRunsPastTheEnd",
+       tiny.Index() + "apple\tA\t" + EncodeBase64Number(data.size() + 1) + "\n", data,
+       "t.index:9: entry 'apple' (bytes 0 to " + std::to_string(data.size() + 1) +
+           ") runs past the end of the data (" + std::to_string(data.size()) + " bytes in t.dict)"},
+      {"EntryStartsAtTheEnd", utf8 + "apple\t" + size + "\tB\n", data,
+       "t.index:2: entry 'apple' (bytes " + std::to_string(data.size()) + " to " +
+           std::to_string(data.size() + 1) + ") runs past the end of the data (" +
+           std::to_string(data.size()) + " bytes in t.dict)"},
+      {"NoUtf8Marker", "00databaseinfo\tA\tB\napple\tA\tB\n", data,
+       "t.index: no 00databaseutf8 entry: the dictionary does not declare its text UTF-8, and "
+       "the word lists must be UTF-8"},
+      {"EmptyIndex", "", data,
+       "t.index: no 00databaseutf8 entry: the dictionary does not declare its text UTF-8, and "
+       "the word lists must be UTF-8"},
+      {"OnlyMetadata", utf8 + "00databaseinfo\tA\tB\n", data,
+       "t.index: no words in the index, only metadata"},
+      {"EmptyHeadword", utf8 + "\tA\tB\n", data, "t.index:2: empty headword"},
+      {"DataPastTheLimit", utf8 + "apple\tBAAAAA\tB\n", data,
+       "t.index:2: entry ends at byte 1073741825, past the 512 MiB of data this program holds"},
+  };
+}
+
+TEST(ConvertDictionaryTest, BadInputsGiveTheirErrors) {
+  for (const BadDictionary& c : BadDictionaries()) {
+    try {
+      ConvertDictionary(c.index, c.data, false, {}, "t.index", "t.dict");
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const ImportError& e) {
+      EXPECT_EQ(e.what(), c.message) << c.name;
+    }
+  }
+}
+
+TEST(ConvertDictionaryTest, LimitsOfWhatIsHeld) {
+  DictdBuilder dict;
+  dict.Add("00databaseutf8", "\n").Add("apple", "1. elma\n");
+  ImportLimits limits;
+  limits.max_data_bytes = dict.Data().size() - 1;
+  try {
+    ConvertDictionary(dict.Index(), dict.Data(), false, limits, "t.index");
+    ADD_FAILURE() << "data past the limit";
+  } catch (const ImportError& e) {
+    EXPECT_STREQ(e.what(),
+                 "t.index:2: entry ends at byte 9, past the 8 bytes of data this "
+                 "program holds");
+  }
+  limits.max_data_bytes = dict.Data().size();
+  EXPECT_NO_THROW(ConvertDictionary(dict.Index(), dict.Data(), false, limits));
+  limits.max_index_bytes = dict.Index().size() - 1;
+  EXPECT_THROW(ConvertDictionary(dict.Index(), dict.Data(), false, limits), ImportError);
+  limits.max_index_bytes = dict.Index().size();
+  EXPECT_NO_THROW(ConvertDictionary(dict.Index(), dict.Data(), false, limits));
+}
+
+class ImportDictionaryTest : public ::testing::Test {
+ protected:
+  // Writes the dictionary as t.index with t.dict.dz (or t.dict).
+  void WriteDictionary(const DictdBuilder& dict, bool compressed = true) {
+    folder_.Write("t.index", dict.Index());
+    if (compressed) {
+      folder_.Write("t.dict.dz", Gzip(dict.Data()));
+    } else {
+      folder_.Write("t.dict", dict.Data());
+    }
+  }
+
+  ImportRequest Request(bool replace = false) {
+    ImportRequest request;
+    request.index_path = "t.index";
+    request.output_folder = "out";
+    request.replace = replace;
+    return request;
+  }
+
+  testing::TempFolder folder_;
+};
+
+TEST_F(ImportDictionaryTest, WritesTheListsThatTheLookupReads) {
+  for (const bool compressed : {true, false}) {
+    WriteDictionary(TinyDictionary(), compressed);
+    const ImportSummary summary = ImportDictionary(Request(true));
+    EXPECT_EQ(summary.lines_written, 5u);
+    EXPECT_EQ(ReadFile("out/share/english"), kTinyEnglish);
+    EXPECT_EQ(ReadFile("out/share/turkish"), kTinyTurkish);
+    EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish"}));
+    fs::remove("t.dict.dz");
+  }
+
+  WordList english;
+  WordList turkish;
+  english.Bind("out/share/english");
+  turkish.Bind("out/share/turkish");
+  EXPECT_EQ(LookUp(english, turkish, "book"), "1. kitap; 2. defter | 1. deftere geçirmek");
+  EXPECT_EQ(LookUp(english, turkish, "caf"), "1. kahvehane, kafe");
+  EXPECT_EQ(LookUp(english, turkish, "odd"), "1. tek sayı garip; 2. acayip");
+  EXPECT_EQ(LookUp(english, turkish, "w"), "1. su içme suyu; 2. sulamak");
+  EXPECT_EQ(LookUp(english, turkish, "00"), std::nullopt);
+  english.Close();
+  turkish.Close();
+}
+
+TEST_F(ImportDictionaryTest, DataFileGivenOrFoundBesideTheIndex) {
+  const DictdBuilder dict = TinyDictionary();
+  folder_.Write("t.index", dict.Index());
+  folder_.Write("other.dz", Gzip(dict.Data()));
+  folder_.Write("t.dict", "too short");
+  ImportRequest request = Request();
+  request.dict_path = "other.dz";
+  ImportDictionary(request);
+  EXPECT_EQ(ReadFile("out/share/turkish"), kTinyTurkish);
+
+  EXPECT_EQ(DefaultDictPath("t.index"), "t.dict");
+  folder_.Write("t.dict.dz", "");
+  EXPECT_EQ(DefaultDictPath("t.index"), "t.dict.dz");
+  EXPECT_EQ(DefaultDictPath("dir/words"), "dir/words.dict");
+}
+
+TEST_F(ImportDictionaryTest, RefusesToReplaceListsWithoutForce) {
+  WriteDictionary(TinyDictionary());
+  for (const char* existing : {"english", "turkish"}) {
+    fs::remove_all("out");
+    folder_.Write(std::string("out/share/") + existing, "mine\n");
+    try {
+      ImportDictionary(Request());
+      ADD_FAILURE() << existing << " replaced";
+    } catch (const ImportError& e) {
+      EXPECT_EQ(e.what(), "out/share/" + std::string(existing) +
+                              ": already exists (give --force to replace the word lists)");
+    }
+    EXPECT_EQ(Names("out/share"), std::set<std::string>{existing});
+    EXPECT_EQ(ReadFile(std::string("out/share/") + existing), "mine\n");
+  }
+  ImportDictionary(Request(true));
+  EXPECT_EQ(ReadFile("out/share/english"), kTinyEnglish);
+  EXPECT_EQ(ReadFile("out/share/turkish"), kTinyTurkish);
+}
+
+TEST_F(ImportDictionaryTest, NothingWrittenOnAnyError) {
+  auto expect_untouched = [&](const std::string& what, const std::string& message) {
+    for (const bool lists_there : {false, true}) {
+      fs::remove_all("out");
+      if (lists_there) {
+        folder_.Write("out/share/english", "old\n");
+        folder_.Write("out/share/turkish", "eski\n");
+      }
+      try {
+        ImportDictionary(Request(true));
+        ADD_FAILURE() << what << ": no error";
+      } catch (const ImportError& e) {
+        EXPECT_EQ(e.what(), message) << what;
+      }
+      if (lists_there) {
+        EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish"})) << what;
+        EXPECT_EQ(ReadFile("out/share/english"), "old\n") << what;
+        EXPECT_EQ(ReadFile("out/share/turkish"), "eski\n") << what;
+      } else {
+        EXPECT_FALSE(fs::exists("out")) << what;
+      }
+    }
+  };
+
+  for (const BadDictionary& c : BadDictionaries()) {
+    fs::remove("t.dict.dz");
+    folder_.Write("t.index", c.index);
+    folder_.Write("t.dict", c.data);
+    expect_untouched(c.name, c.message);
+  }
+
+  const DictdBuilder tiny = TinyDictionary();
+  const std::string gz = Gzip(tiny.Data());
+  folder_.Write("t.index", tiny.Index());
+  folder_.Write("t.dict.dz", gz.substr(0, gz.size() - 3));
+  expect_untouched("TruncatedDz", "t.dict.dz: truncated compressed data (the file ends too early)");
+  std::string corrupt = gz;
+  corrupt[gz.size() - 5] ^= 0x40;
+  folder_.Write("t.dict.dz", corrupt);
+  expect_untouched("CorruptDz", "t.dict.dz: corrupt compressed data (incorrect data check)");
+
+  fs::remove("t.dict.dz");
+  fs::remove("t.dict");
+  expect_untouched("MissingDict", "t.dict: cannot open: No such file or directory");
+  fs::remove("t.index");
+  expect_untouched("MissingIndex", "t.index: cannot open: No such file or directory");
+}
+
+TEST_F(ImportDictionaryTest, IndexFileLargerThanTheLimit) {
+  WriteDictionary(TinyDictionary());
+  ImportRequest request = Request();
+  request.limits.max_index_bytes = fs::file_size("t.index") - 1;
+  try {
+    ImportDictionary(request);
+    ADD_FAILURE() << "index past the limit";
+  } catch (const ImportError& e) {
+    EXPECT_EQ(e.what(), "t.index: index larger than the " +
+                            std::to_string(request.limits.max_index_bytes) +
+                            " bytes this program reads");
+  }
+  EXPECT_FALSE(fs::exists("out"));
+  request.limits.max_index_bytes += 1;
+  ImportDictionary(request);
+  EXPECT_EQ(ReadFile("out/share/english"), kTinyEnglish);
+}
+
+TEST_F(ImportDictionaryTest, ReportsProgressOfBothStages) {
+  WriteDictionary(TinyDictionary());
+  ImportRequest request = Request();
+  std::uint64_t last_read = 0;
+  std::uint64_t last_written = 0;
+  std::uint64_t lines = 0;
+  request.progress = [&](ImportStage stage, std::uint64_t done, std::uint64_t total) {
+    if (stage == ImportStage::kReadingData) {
+      EXPECT_EQ(last_written, 0u) << "read after writing";
+      last_read = done;
+    } else {
+      last_written = done;
+      lines = total;
+    }
+    EXPECT_LE(done, total);
+  };
+  ImportDictionary(request);
+  EXPECT_EQ(last_read, fs::file_size("t.dict.dz"));
+  EXPECT_EQ(last_written, 5u);
+  EXPECT_EQ(lines, 5u);
+}
+
+}  // namespace
+}  // namespace vorbix

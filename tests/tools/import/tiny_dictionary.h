@@ -1,0 +1,49 @@
+#ifndef VORBIX_TESTS_TOOLS_IMPORT_TINY_DICTIONARY_H_
+#define VORBIX_TESTS_TOOLS_IMPORT_TINY_DICTIONARY_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vorbix::test {
+
+// The dictd digits of `value`, the shortest form ("A" for 0).
+std::string EncodeBase64Number(std::uint64_t value);
+
+// `data` as one gzip member, as dictzip writes it.
+std::string Gzip(std::string_view data);
+
+// A dictd dictionary made line by line.
+class DictdBuilder {
+ public:
+  // Appends `text` to the data and indexes it under `headword`.
+  DictdBuilder& Add(std::string_view headword, std::string_view text);
+  // Appends `text` to the data only; returns its offset.
+  std::uint64_t AddText(std::string_view text);
+  // Adds an index line as it stands (without its LF).
+  DictdBuilder& AddIndexLine(std::string_view line);
+
+  const std::string& Index() const { return index_; }
+  const std::string& Data() const { return data_; }
+
+ private:
+  std::string index_;
+  std::string data_;
+};
+
+// The dictionary of the import tests: metadata entries, a headword listed
+// twice, entries of several lines, a headword with a non-ASCII letter and a
+// text holding CR and byte 26. The data is not in index order.
+DictdBuilder TinyDictionary();
+// The word lists it becomes.
+inline constexpr std::string_view kTinyEnglish = "apple\nbook\ncafé\nodd\nwater\n";
+inline constexpr std::string_view kTinyTurkish =
+    "1. elma\n"
+    "1. kitap; 2. defter | 1. deftere geçirmek\n"
+    "1. kahvehane, kafe\n"
+    "1. tek sayı garip; 2. acayip\n"
+    "1. su içme suyu; 2. sulamak\n";
+
+}  // namespace vorbix::test
+
+#endif  // VORBIX_TESTS_TOOLS_IMPORT_TINY_DICTIONARY_H_
