@@ -30,7 +30,8 @@ const char* FindLineEnd(const char* begin, const char* end);
 
 struct LineScan {
   // The start of a line in [begin, end]: the one found, or the first whose
-  // end is not certain, or whose start cannot be told apart in the range.
+  // end is not certain, or the first that reaches `end` while it agrees with
+  // the prefix, so that only the bytes after the range can tell.
   const char* stop;
   // The line ends in [begin, stop).
   std::uint64_t line_ends;
