@@ -24,6 +24,9 @@ struct Target {
 
 enum class LineEnds {
   kLf,
+  // Mostly LF, with some CR LF and some CR, as in a list that was put
+  // together from files of several systems.
+  kSomeMixed,
   kCrLf,
   // LF, CR LF and CR in turn, as in a list edited on several systems.
   kMixed,
@@ -38,27 +41,30 @@ struct BenchLists {
   std::uint64_t turkish_size = 0;
   LineEnds line_ends = LineEnds::kLf;
   Target first;
-  // Line 5000 (or sooner in a short list): within the first buffer's worth.
-  Target early;
   Target middle;
   Target last;
   Target missing;
 
-  std::array<const Target*, 5> Targets() const {
-    return {&first, &early, &middle, &last, &missing};
-  }
+  std::array<const Target*, 4> Targets() const { return {&first, &middle, &last, &missing}; }
+  std::array<Target*, 4> Targets() { return {&first, &middle, &last, &missing}; }
   std::filesystem::path EnglishPath() const { return dir / "share" / "english"; }
   std::filesystem::path TurkishPath() const { return dir / "share" / "turkish"; }
 };
 
 // Writes `lines` English lines of word-like length (about ten bytes each) and
-// as many Turkish ones, UTF-8 with Turkish letters, both with `line_ends`. Every English line
-// begins with a letter code of its own, so each target word matches its line only. The same `lines`
-// always gives the same files.
+// as many Turkish ones (about a hundred bytes each, UTF-8 with Turkish
+// letters), both with `line_ends`, and a description of the targets beside
+// them (read back by ReadBenchLists). Every English line begins with a letter
+// code of its own, so each target word matches its line only. The same
+// `lines` always gives the same files.
 BenchLists WriteBenchLists(const std::filesystem::path& dir, std::uint64_t lines,
-                           LineEnds line_ends = LineEnds::kLf);
+                           LineEnds line_ends = LineEnds::kSomeMixed);
 
-// "LF", "CR LF" or "mixed".
+// The lists that WriteBenchLists wrote in `dir`. Throws when they are not
+// there.
+BenchLists ReadBenchLists(const std::filesystem::path& dir);
+
+// "LF", "CR LF", "some CR LF and CR" or "mixed".
 const char* LineEndsName(LineEnds line_ends);
 
 }  // namespace vorbix::bench

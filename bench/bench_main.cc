@@ -1,20 +1,25 @@
-// Measures the lookup on a large generated pair of word lists: Google
-// Benchmark figures for LookUp itself, then the same reads through wc and
-// grep for comparison, then the peak memory of vorbix-lookup on a small and
-// on the large pair. Prints figures only; nothing here passes or fails.
+// Google Benchmark figures for the core lookup: the word on the first, the
+// middle and the last line and one that matches nothing, on lists of several
+// sizes, with the English bytes (and lines) read per second. Prints figures
+// only; nothing here passes or fails.
 //
-//   vorbix-bench [--lines=N] [Google Benchmark flags]
+//   vorbix-bench [--lines=N,N...] [--lists=DIR]... [Google Benchmark flags]
 //
-// N (also VORBIX_BENCH_LINES) is the number of lines of each list.
+// Each --lists=DIR names lists written by vorbix-make-lists; without one,
+// lists of each size N (also VORBIX_BENCH_LINES, default 10^4, 10^5, 10^6)
+// are written to a temporary folder and removed afterwards, and the largest
+// also with only LF, only CR LF and every kind in turn.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -25,16 +30,14 @@
 
 #include "bench/bench_lists.h"
 #include "bench/lookup_bench.h"
-#include "bench/process_stats.h"
+#include "bench/scan_bench.h"
 
 namespace vorbix::bench {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint64_t kDefaultLines = 2'000'000;
-constexpr std::uint64_t kSmallLines = 1'000;
-constexpr int kRuns = 5;
+constexpr std::string_view kDefaultLines = "10000,100000,1000000";
 
 class TempDir {
  public:
@@ -58,117 +61,96 @@ class TempDir {
   fs::path path_;
 };
 
-std::optional<std::uint64_t> ParseCount(std::string_view text) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 3) return std::nullopt;
-  return value;
+// The sizes in a list such as "10000,1000000"; nothing when one is not a
+// whole number of at least 3.
+std::optional<std::vector<std::uint64_t>> ParseSizes(std::string_view text) {
+  std::vector<std::uint64_t> sizes;
+  while (true) {
+    const std::string_view item = text.substr(0, text.find(','));
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+    if (error != std::errc() || end != item.data() + item.size() || value < 3) return std::nullopt;
+    sizes.push_back(value);
+    if (item.size() == text.size()) return sizes;
+    text.remove_prefix(item.size() + 1);
+  }
 }
 
-// Takes --lines=N out of the arguments, so that Google Benchmark sees only
+struct Options {
+  std::vector<std::uint64_t> sizes;
+  std::vector<fs::path> lists;
+};
+
+// Takes the options out of the arguments, so that Google Benchmark sees only
 // its own flags.
-std::optional<std::uint64_t> TakeLines(int& argc, char** argv, std::string& error) {
-  std::optional<std::uint64_t> lines = kDefaultLines;
-  if (const char* env = std::getenv("VORBIX_BENCH_LINES"); env != nullptr && *env != '\0') {
-    lines = ParseCount(env);
-    if (!lines) error = "VORBIX_BENCH_LINES must be a whole number of at least 3";
-  }
+Options TakeOptions(int& argc, char** argv) {
+  Options options;
+  const char* env = std::getenv("VORBIX_BENCH_LINES");
+  const std::string_view sizes = env != nullptr && *env != '\0' ? env : kDefaultLines;
+  std::optional<std::vector<std::uint64_t>> parsed = ParseSizes(sizes);
+  if (!parsed) throw std::invalid_argument("VORBIX_BENCH_LINES must be sizes of at least 3");
+  options.sizes = *parsed;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--lines=")) {
-      lines = ParseCount(arg.substr(8));
-      if (!lines) error = "--lines needs a whole number of at least 3";
+      parsed = ParseSizes(arg.substr(8));
+      if (!parsed) throw std::invalid_argument("--lines needs sizes of at least 3, as 1000,20000");
+      options.sizes = *parsed;
+    } else if (arg.starts_with("--lists=")) {
+      options.lists.emplace_back(arg.substr(8));
     } else {
       argv[kept++] = argv[i];
     }
   }
   argc = kept;
-  return lines;
-}
-
-double Megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / 1e6; }
-
-void PrintRow(const std::string& what, std::uint64_t bytes, double seconds) {
-  std::printf("  %-44s %10.3f %10.0f\n", what.c_str(), seconds * 1e3, Megabytes(bytes) / seconds);
-}
-
-void PrintComparison(const BenchLists& lists) {
-  const std::string english = lists.EnglishPath().string();
-  std::printf(
-      "\nReading the English list (%.1f MB, %llu lines), page cache warm, best of %d, "
-      "LC_ALL=C.\nMB/s counts the English bytes up to the matching line (1 MB = 10^6 bytes); "
-      "the lookup\nalso reads as many Turkish lines. Processes include their start-up.\n",
-      Megabytes(lists.english_size), static_cast<unsigned long long>(lists.lines), kRuns);
-  std::printf("  %-44s %10s %10s\n", "", "ms", "MB/s");
-  for (const Target* target : lists.Targets()) {
-    std::printf("%s (line %llu, '%s'):\n", target->name.c_str(),
-                static_cast<unsigned long long>(target->line), target->word.c_str());
-    PrintRow("LookUp, in this process", target->english_bytes,
-             BestLookUpSeconds(lists, *target, kRuns));
-    PrintRow("vorbix-lookup -C DIR WORD", target->english_bytes,
-             BestOf({VORBIX_LOOKUP_PATH, "-C", lists.dir.string(), target->word}, kRuns).seconds);
-    PrintRow("grep -m1 -n '^WORD' english", target->english_bytes,
-             BestOf({"grep", "-m1", "-n", "^" + target->word, english}, kRuns).seconds);
-  }
-  std::printf("whole file:\n");
-  PrintRow("wc -l english", lists.english_size, BestOf({"wc", "-l", english}, kRuns).seconds);
-  PrintRow("cat english > /dev/null", lists.english_size, BestOf({"cat", english}, kRuns).seconds);
-  std::printf("  %-44s %10.3f\n", "true (starting a process, nothing read)",
-              BestOf({"true"}, kRuns).seconds * 1e3);
-}
-
-void PrintMemory(const BenchLists& small, const BenchLists& large) {
-  std::printf(
-      "\nPeak memory (ru_maxrss) of vorbix-lookup looking up the word on the last line,\n"
-      "which reads both lists to their end:\n");
-  for (const BenchLists* lists : {&small, &large}) {
-    const ProcessStats stats =
-        BestOf({VORBIX_LOOKUP_PATH, "-C", lists->dir.string(), lists->last.word}, 3);
-    std::printf("  %9llu lines, %8.2f MB + %8.2f MB: %7ld KiB (exit status %d)\n",
-                static_cast<unsigned long long>(lists->lines), Megabytes(lists->english_size),
-                Megabytes(lists->turkish_size), stats.max_rss_kib, stats.exit_code);
-  }
+  return options;
 }
 
 int Main(int argc, char** argv) {
-  std::string error;
-  const std::optional<std::uint64_t> lines = TakeLines(argc, argv, error);
-  if (!error.empty()) {
-    std::fprintf(stderr, "vorbix-bench: %s\n", error.c_str());
-    return 2;
-  }
+  const Options options = TakeOptions(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
-  TempDir temp;
-  std::printf("Writing word lists of %llu lines in %s ...\n",
-              static_cast<unsigned long long>(*lines), temp.path().c_str());
-  std::fflush(stdout);
-  const BenchLists large = WriteBenchLists(temp.path() / "large", *lines);
-  const BenchLists crlf = WriteBenchLists(temp.path() / "crlf", *lines, LineEnds::kCrLf);
-  const BenchLists mixed = WriteBenchLists(temp.path() / "mixed", *lines, LineEnds::kMixed);
-  const BenchLists small = WriteBenchLists(temp.path() / "small", kSmallLines);
-  for (const BenchLists* lists : {&large, &crlf, &mixed, &small}) {
-    const std::string problem = CheckAnswers(*lists);
-    if (!problem.empty()) {
-      std::fprintf(stderr, "vorbix-bench: %s lists: %s\n", LineEndsName(lists->line_ends),
-                   problem.c_str());
-      return 1;
+  std::optional<TempDir> temp;
+  // A deque, so that the lists stay where the registered benchmarks see them.
+  std::deque<BenchLists> all;
+  if (!options.lists.empty()) {
+    for (const fs::path& dir : options.lists) all.push_back(ReadBenchLists(dir));
+  } else {
+    temp.emplace();
+    std::uint64_t largest = 0;
+    for (const std::uint64_t lines : options.sizes) {
+      std::printf("Writing word lists of %llu lines in %s ...\n",
+                  static_cast<unsigned long long>(lines), temp->path().c_str());
+      std::fflush(stdout);
+      all.push_back(WriteBenchLists(temp->path() / std::to_string(lines), lines));
+      largest = std::max(largest, lines);
+    }
+    // Lists saved on Windows, or edited on several systems, take the scan's
+    // other paths.
+    for (const LineEnds ends : {LineEnds::kLf, LineEnds::kCrLf, LineEnds::kMixed}) {
+      const std::string name =
+          std::to_string(largest) + "-" + std::to_string(static_cast<int>(ends));
+      all.push_back(WriteBenchLists(temp->path() / name, largest, ends));
     }
   }
-
-  for (const Target* target : large.Targets()) RegisterLookupBenchmark(large, *target);
-  // Lists saved on Windows, or edited on several systems, take the scan's
-  // slower paths.
-  for (const BenchLists* lists : {&crlf, &mixed}) {
-    RegisterLookupBenchmark(*lists, lists->last);
-    RegisterLookupBenchmark(*lists, lists->missing);
+  RegisterScanBenchmarks(all.front());
+  for (const BenchLists& lists : all) {
+    const std::string problem = CheckAnswers(lists);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "vorbix-bench: lists in %s: %s\n", lists.dir.c_str(), problem.c_str());
+      return 1;
+    }
+    for (const Target* target : lists.Targets()) {
+      // On the other line ends only the full scans tell something new.
+      if (lists.line_ends != LineEnds::kSomeMixed && target->found && target != &lists.last) {
+        continue;
+      }
+      RegisterLookupBenchmark(lists, *target);
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
-  std::fflush(stdout);
-  PrintComparison(large);
-  PrintMemory(small, large);
   benchmark::Shutdown();
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "dictionary/lookup.h"
@@ -22,6 +21,17 @@ struct BoundLists {
   WordList turkish;
 };
 
+// "1e4" for 10000, the line count itself when it is no power of ten.
+std::string SizeName(std::uint64_t lines) {
+  int exponent = 0;
+  std::uint64_t rest = lines;
+  while (rest >= 10 && rest % 10 == 0) {
+    rest /= 10;
+    ++exponent;
+  }
+  return rest == 1 ? "1e" + std::to_string(exponent) : std::to_string(lines);
+}
+
 }  // namespace
 
 std::string CheckAnswers(const BenchLists& lists) {
@@ -36,8 +46,10 @@ std::string CheckAnswers(const BenchLists& lists) {
 }
 
 void RegisterLookupBenchmark(const BenchLists& lists, const Target& target) {
-  std::string name = "LookUp/";
-  if (lists.line_ends != LineEnds::kLf) name += LineEndsName(lists.line_ends) + std::string("/");
+  std::string name = "LookUp/" + SizeName(lists.lines) + "/";
+  if (lists.line_ends != LineEnds::kSomeMixed) {
+    name += LineEndsName(lists.line_ends) + std::string("/");
+  }
   name += target.name;
   std::replace(name.begin(), name.end(), ' ', '_');
   benchmark::RegisterBenchmark(name.c_str(), [&lists, &target](benchmark::State& state) {
@@ -46,24 +58,12 @@ void RegisterLookupBenchmark(const BenchLists& lists, const Target& target) {
       std::optional<std::string> answer = LookUp(bound.english, bound.turkish, target.word);
       benchmark::DoNotOptimize(answer);
     }
+    // Bytes and lines of the English list read up to the match.
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(target.english_bytes));
-    state.counters["line"] = static_cast<double>(target.line);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(target.line));
   })->Unit(benchmark::kMillisecond);
-}
-
-double BestLookUpSeconds(const BenchLists& lists, const Target& target, int runs) {
-  BoundLists bound(lists);
-  double best = 0;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    std::optional<std::string> answer = LookUp(bound.english, bound.turkish, target.word);
-    benchmark::DoNotOptimize(answer);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    best = i == 0 ? seconds : std::min(best, seconds);
-  }
-  return best;
 }
 
 }  // namespace vorbix::bench

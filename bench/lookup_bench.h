@@ -12,11 +12,8 @@ namespace vorbix::bench {
 std::string CheckAnswers(const BenchLists& lists);
 
 // Registers LookUp of `target` with Google Benchmark, reporting the English
-// bytes scanned per second. `lists` must outlive the run.
+// bytes and lines scanned per second. `lists` must outlive the run.
 void RegisterLookupBenchmark(const BenchLists& lists, const Target& target);
-
-// The fastest of `runs` lookups of `target`, in seconds.
-double BestLookUpSeconds(const BenchLists& lists, const Target& target, int runs);
 
 }  // namespace vorbix::bench
 
