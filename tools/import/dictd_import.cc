@@ -101,6 +101,8 @@ ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const Li
   // The entries of each headword, in the order the headwords first appear.
   std::vector<std::vector<const IndexEntry*>> lines;
   std::unordered_map<std::string_view, std::size_t> line_of;
+  lines.reserve(index.words.size());
+  line_of.reserve(index.words.size());
   for (const IndexEntry& entry : index.words) {
     const auto [place, added] = line_of.try_emplace(entry.headword, lines.size());
     if (added) lines.emplace_back();
