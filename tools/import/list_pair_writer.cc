@@ -97,12 +97,18 @@ void ListPairWriter::Complete(Target& target) {
 }
 
 void ListPairWriter::Commit() {
-  Complete(english_);
-  Complete(turkish_);
-  if (replace_) {
-    MoveIntoPlace();
-  } else {
-    LinkIntoPlace();
+  try {
+    Complete(english_);
+    Complete(turkish_);
+    if (replace_) {
+      MoveIntoPlace();
+    } else {
+      LinkIntoPlace();
+    }
+  } catch (const ImportError&) {
+    // At once, not when the writer goes: the caller may look at the folder.
+    Discard();
+    throw;
   }
   english_.temp.clear();
   turkish_.temp.clear();
@@ -143,21 +149,39 @@ void ListPairWriter::MoveIntoPlace() {
   if (!backup.empty()) ::unlink(backup.c_str());
 }
 
+namespace {
+
+// Puts `temp` in place under `path` unless something is there already. On a
+// file system without hard links, rename() after a look, which leaves a
+// moment for another program to create the file in between.
+void PlaceWithoutReplacing(const std::string& temp, const fs::path& path) {
+  if (::link(temp.c_str(), path.c_str()) == 0) {
+    ::unlink(temp.c_str());
+    return;
+  }
+  const int error = errno;
+  if (error == EEXIST) FailExists(path);
+  if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != ENOSYS) {
+    Fail(path, "cannot move into place", error);
+  }
+  if (Exists(path)) FailExists(path);
+  if (::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "cannot move into place", errno);
+}
+
+}  // namespace
+
 // Without --force: link() never replaces a file, so a list that appeared
 // since CheckTargets() is kept as well.
 void ListPairWriter::LinkIntoPlace() {
-  if (::link(english_.temp.c_str(), english_.path.c_str()) != 0) {
-    if (errno == EEXIST) FailExists(english_.path);
-    Fail(english_.path, "cannot move into place", errno);
-  }
-  if (::link(turkish_.temp.c_str(), turkish_.path.c_str()) != 0) {
-    const int error = errno;
+  PlaceWithoutReplacing(english_.temp, english_.path);
+  english_.temp.clear();
+  try {
+    PlaceWithoutReplacing(turkish_.temp, turkish_.path);
+  } catch (const ImportError&) {
     ::unlink(english_.path.c_str());
-    if (error == EEXIST) FailExists(turkish_.path);
-    Fail(turkish_.path, "cannot move into place", error);
+    throw;
   }
-  ::unlink(english_.temp.c_str());
-  ::unlink(turkish_.temp.c_str());
+  turkish_.temp.clear();
 }
 
 void ListPairWriter::Discard() {

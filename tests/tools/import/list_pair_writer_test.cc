@@ -1,0 +1,115 @@
+#include "tools/import/list_pair_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+#include "tools/import/import_error.h"
+
+namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST(ListPairWriterTest, WritesBothListsReadableByAll) {
+  const testing::TempFolder folder;
+  const mode_t mask = umask(022);
+  {
+    ListPairWriter writer("a/share", false);
+    writer.Open();
+    writer.Add("apple", "elma");
+    writer.Add("book", "");
+    writer.Commit();
+  }
+  umask(mask);
+  EXPECT_EQ(ReadFile("a/share/english"), "apple\nbook\n");
+  EXPECT_EQ(ReadFile("a/share/turkish"), "elma\n\n");
+  EXPECT_EQ(Names("a/share"), (std::set<std::string>{"english", "turkish"}));
+  EXPECT_EQ(fs::status("a/share/turkish").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+}
+
+TEST(ListPairWriterTest, DroppedBeforeCommitLeavesEverythingAsItWas) {
+  const testing::TempFolder folder;
+  {
+    ListPairWriter writer("new/share", true);
+    writer.Open();
+    writer.Add("apple", "elma");
+  }
+  // The folders it made for the lists are gone again.
+  EXPECT_FALSE(fs::exists("new/share"));
+
+  folder.Write("share/english", "old\n");
+  folder.Write("share/turkish", "eski\n");
+  {
+    ListPairWriter writer("share", true);
+    writer.Open();
+    writer.Add("apple", "elma");
+  }
+  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+  EXPECT_EQ(ReadFile("share/english"), "old\n");
+}
+
+TEST(ListPairWriterTest, ForceReplacesBothAndLeavesNoBackup) {
+  const testing::TempFolder folder;
+  folder.Write("share/english", "old\n");
+  folder.Write("share/turkish", "eski\n");
+  ListPairWriter writer("share", true);
+  writer.Open();
+  writer.Add("apple", "elma");
+  writer.Commit();
+  EXPECT_EQ(ReadFile("share/english"), "apple\n");
+  EXPECT_EQ(ReadFile("share/turkish"), "elma\n");
+  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+}
+
+TEST(ListPairWriterTest, ListThatAppearsWhileWritingIsKept) {
+  const testing::TempFolder folder;
+  ListPairWriter writer("share", false);
+  writer.Open();
+  writer.Add("apple", "elma");
+  // Another program (say a second import) puts its Turkish list in place.
+  folder.Write("share/turkish", "theirs\n");
+  try {
+    writer.Commit();
+    ADD_FAILURE() << "replaced a list without --force";
+  } catch (const ImportError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "share/turkish: already exists (give --force to replace the word lists)");
+  }
+  // Not half a pair: the English list that went in first is taken out again.
+  EXPECT_EQ(Names("share"), std::set<std::string>{"turkish"});
+  EXPECT_EQ(ReadFile("share/turkish"), "theirs\n");
+}
+
+TEST(ListPairWriterTest, FolderThatCannotBeMade) {
+  const testing::TempFolder folder;
+  folder.Write("file", "x");
+  ListPairWriter writer("file/share", true);
+  EXPECT_THROW(writer.Open(), ImportError);
+}
+
+}  // namespace
+}  // namespace vorbix
