@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and prints every performance figure of the
+# lookup, in one run on the same files:
+#   - Google Benchmark: the core lookup on lists of 10^4 to 10^7 lines (word on
+#     the first, the middle and the last line, and no match), and the buffer
+#     scans of each kind the processor runs;
+#   - hyperfine: vorbix-lookup for a word that matches nothing, against
+#     `wc -l` and `grep -m1 -n '^word'` on the 10^7-line English list, each as
+#     a ratio to `wc -l`;
+#   - the peak memory of vorbix-lookup on the 10^7-line pair and on a 10-line
+#     pair (/usr/bin/time -v);
+#   - keystroke to result in the main window, offscreen, for the worst words on
+#     a 10^6-line pair and on the FreeDict lists (imported with vorbix-import
+#     when it is built and dict-freedict-eng-tur is installed).
+# The generated lists go to a temporary folder that is removed afterwards.
+#
+#   bench/perf.sh [--build DIR] [--lines N] [--runs N]
+#
+# --build: the build folder (default build/perf); --lines: the largest list
+# (default 10000000, needs about 1.3 GB in the temporary folder); --runs: the
+# runs of each command under hyperfine (default 30).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/perf
+largest=10000000
+runs=30
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build) build=$2; shift 2 ;;
+    --lines) largest=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    *) echo "usage: bench/perf.sh [--build DIR] [--lines N] [--runs N]" >&2; exit 2 ;;
+  esac
+done
+
+scripts/install-deps.sh
+for tool in hyperfine /usr/bin/time python3; do
+  command -v "$tool" >/dev/null || { echo "perf.sh: $tool is missing" >&2; exit 2; }
+done
+
+echo "== Building in $build (Release)"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORBIX_BENCH=ON >/dev/null
+targets=(vorbix-lookup vorbix-bench vorbix-make-lists)
+gui=$(sed -n 's/^VORBIX_GUI:BOOL=//p' "$build/CMakeCache.txt")
+[ "$gui" = ON ] && targets+=(vorbix-window-bench)
+grep -q '^vorbix-import:' <(cmake --build "$build" --target help) && targets+=(vorbix-import)
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+bin=$(cd "$build" && pwd)
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorbix-perf-XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+export LC_ALL=C
+
+echo "== Writing word lists in $tmp"
+sizes=()
+for n in 10000 100000 1000000 10000000; do
+  [ "$n" -le "$largest" ] && sizes+=("$n")
+done
+[ "${sizes[-1]}" = "$largest" ] || sizes+=("$largest")
+lists=()
+for n in "${sizes[@]}"; do
+  "$bin/bench/vorbix-make-lists" "$tmp/$n" "$n" >/dev/null
+  lists+=("--lists=$tmp/$n")
+done
+"$bin/bench/vorbix-make-lists" "$tmp/10" 10 >/dev/null
+big=$tmp/$largest
+# The words of the generated lists, as vorbix-make-lists wrote them.
+word() { awk -F'\t' -v name="$2" '$1 == "target" && $2 == name { print $3 }' "$1/targets.tsv"; }
+missing=$(word "$big" "no match")
+echo "   English list: $(stat -c %s "$big/share/english") bytes, Turkish: $(stat -c %s "$big/share/turkish") bytes"
+echo "   processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) cores"
+
+echo
+echo "== The core lookup (Google Benchmark; items = English lines read)"
+"$bin/bench/vorbix-bench" "${lists[@]}" --benchmark_min_time=0.2
+
+echo
+echo "== Side by side: a word that matches nothing on the $largest-line English list"
+cd "$big"
+lookup=$bin/tools/vorbix-lookup
+# Warm the page cache, then time every command in the same run.
+cat share/english share/turkish >/dev/null
+hyperfine -N -i --warmup 3 --runs "$runs" --style none --export-json "$tmp/side.json" \
+  -n "wc -l" "wc -l share/english" \
+  -n "vorbix-lookup" "$lookup $missing" \
+  -n "vorbix-lookup, SSE2" "env VORBIX_SCAN=sse2 $lookup $missing" \
+  -n "vorbix-lookup, byte-wise" "env VORBIX_SCAN=portable $lookup $missing" \
+  -n "grep -m1 -n '^word'" "grep -m1 -n ^$missing share/english" \
+  -n "cat" "cat share/english" \
+  -n "true" "true" >/dev/null 2>"$tmp/hyperfine.log"
+python3 - "$tmp/side.json" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+wc = next(r for r in results if r["command"] == "wc -l")
+print(f"  {'command':28} {'median ms':>10} {'mean ms':>9} {'x wc -l':>8}")
+for r in results:
+    print(f"  {r['command']:28} {r['median'] * 1e3:10.2f} {r['mean'] * 1e3:9.2f} "
+          f"{r['median'] / wc['median']:8.2f}")
+lookup = next(r for r in results if r["command"] == "vorbix-lookup")
+grep = next(r for r in results if r["command"].startswith("grep"))
+print(f"  grep -m1 -n takes {grep['median'] / lookup['median']:.2f} x the time of vorbix-lookup "
+      "(medians)")
+PY
+cd - >/dev/null
+
+echo
+echo "== Peak memory of vorbix-lookup (/usr/bin/time -v, maximum resident set)"
+for dir in "$tmp/10" "$big"; do
+  for name in "last line" "no match"; do
+    w=$(word "$dir" "$name")
+    # vorbix-lookup ends with status 1 for a word that matches nothing.
+    kib=$( (cd "$dir" && /usr/bin/time -v "$lookup" "$w" 2>&1 >/dev/null || true) |
+      sed -n 's/.*Maximum resident set size (kbytes): //p')
+    printf '  %9s lines, %-10s %7s KiB\n' "$(awk -F'\t' '$1 == "lines" { print $2 }' "$dir/targets.tsv")" "$name:" "$kib"
+  done
+done
+
+echo
+echo "== Keystroke to result in the main window"
+if [ "$gui" != ON ]; then
+  echo "skipped: the window is not built (VORBIX_GUI is OFF)"
+else
+  window_lists=$tmp/1000000
+  [ -d "$window_lists" ] || window_lists=$big
+  echo "-- generated pair of $(basename "$window_lists") lines"
+  "$bin/bench/vorbix-window-bench" "$window_lists" 2>/dev/null
+  index=/usr/share/dictd/freedict-eng-tur.index
+  if [ ! -x "$bin/tools/vorbix-import" ]; then
+    echo "-- FreeDict: skipped: vorbix-import is not built"
+  elif [ ! -f "$index" ]; then
+    echo "-- FreeDict: skipped: $index is missing (apt-get install dict-freedict-eng-tur)"
+  elif ! mkdir -p "$tmp/freedict" ||
+    ! "$bin/tools/vorbix-import" -C "$tmp/freedict" "$index" >/dev/null 2>"$tmp/import.log"; then
+    echo "-- FreeDict: skipped: vorbix-import failed: $(tail -1 "$tmp/import.log")"
+  else
+    echo "-- FreeDict lists ($(wc -l <"$tmp/freedict/share/english") lines," \
+      "$(stat -c %s "$tmp/freedict/share/english") + $(stat -c %s "$tmp/freedict/share/turkish") bytes)"
+    "$bin/bench/vorbix-window-bench" "$tmp/freedict" 2>/dev/null
+  fi
+fi
