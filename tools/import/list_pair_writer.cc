@@ -50,8 +50,16 @@ void ListPairWriter::Open() {
   CheckTargets();
   std::error_code error;
   if (!fs::is_directory(folder_, error)) {
-    created_folder_ = fs::create_directories(folder_, error);
+    // The outermost folder that is made here, to be taken away again should
+    // the import fail.
+    fs::path outermost = folder_;
+    while (!outermost.parent_path().empty() && !Exists(outermost.parent_path()) &&
+           outermost.parent_path() != outermost) {
+      outermost = outermost.parent_path();
+    }
+    fs::create_directories(folder_, error);
     if (error) Fail(folder_, "cannot create the folder", error.value());
+    created_folder_ = outermost;
   }
   OpenTemp(english_);
   OpenTemp(turkish_);
@@ -112,7 +120,7 @@ void ListPairWriter::Commit() {
   }
   english_.temp.clear();
   turkish_.temp.clear();
-  created_folder_ = false;
+  created_folder_.clear();
 }
 
 // Replaces what is in place. Should the second rename fail, the first is
@@ -191,10 +199,13 @@ void ListPairWriter::Discard() {
     if (!target->temp.empty()) ::unlink(target->temp.c_str());
     target->temp.clear();
   }
-  if (created_folder_) {
-    std::error_code ignored;
-    fs::remove(folder_, ignored);  // only when empty
-    created_folder_ = false;
+  if (!created_folder_.empty()) {
+    // Each only while empty, from the inside out.
+    std::error_code error;
+    for (fs::path folder = folder_; fs::remove(folder, error) && folder != created_folder_;) {
+      folder = folder.parent_path();
+    }
+    created_folder_.clear();
   }
 }
 

@@ -52,7 +52,8 @@ class ListPairWriter {
 
   std::filesystem::path folder_;
   bool replace_;
-  bool created_folder_ = false;
+  // The outermost folder that Open() made, if any.
+  std::filesystem::path created_folder_;
   Target english_;
   Target turkish_;
 };

@@ -58,8 +58,14 @@ TEST(ListPairWriterTest, DroppedBeforeCommitLeavesEverythingAsItWas) {
     writer.Open();
     writer.Add("apple", "elma");
   }
-  // The folders it made for the lists are gone again.
-  EXPECT_FALSE(fs::exists("new/share"));
+  // The folders it made for the lists are gone again, and only those.
+  EXPECT_FALSE(fs::exists("new"));
+  fs::create_directories("old/keep");
+  {
+    ListPairWriter writer("old/new/share", true);
+    writer.Open();
+  }
+  EXPECT_EQ(Names("old"), std::set<std::string>{"keep"});
 
   folder.Write("share/english", "old\n");
   folder.Write("share/turkish", "eski\n");
