@@ -1,11 +1,29 @@
 #!/usr/bin/env bash
 # Sets up everything that is missing, builds, and starts the dictionary window
 # from the repository root, where it finds the word lists share/english and
-# share/turkish.
+# share/turkish (imported from FreeDict on the first run).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# On the first run there are no word lists yet: import FreeDict's
+# English-Turkish dictionary (installed above). Lists that are already there
+# are the user's own and are never replaced.
+if [ ! -e share/english ] || [ ! -e share/turkish ]; then
+  for list in share/english share/turkish; do
+    if [ -e "$list" ]; then
+      echo "run.sh: $list is there but its partner is missing; add the other list, or move $list away to import FreeDict's lists" >&2
+      exit 1
+    fi
+  done
+  cmake --build build/release -j "$(nproc)" --target vorbix-import
+  build/release/tools/vorbix-import -C . /usr/share/dictd/freedict-eng-tur.index
+fi
+
+cmake --build build/release -j "$(nproc)" --target vorbix vorbix-lookup
 
 # Qt cannot start without a display and would say so in a stack of warnings;
 # say it in one line instead. QT_QPA_PLATFORM (offscreen, vnc, ...) names a
@@ -20,8 +38,5 @@ if [ -z "${QT_QPA_PLATFORM:-}" ]; then
     exit 1
   fi
 fi
-
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$(nproc)" --target vorbix
 
 exec build/release/app/vorbix
