@@ -25,11 +25,18 @@ namespace {
 // turn a no-break space into a blank).
 QString Held() { return Form1->Memo1->document()->toRawText(); }
 
-// `size` letters with no blank to break at.
+// `size` letters with no blank to break at, built by blocks, which is fast
+// also without optimisation.
 std::string LongLine(std::size_t size, char first) {
-  std::string line(size, 'x');
-  for (std::size_t i = 0; i < size; ++i) line[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
-  line[0] = first;
+  std::string block(4093, 'x');
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    block[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+  }
+  std::string line;
+  line.reserve(size);
+  while (line.size() + block.size() <= size) line += block;
+  line.append(block, 0, size - line.size());
+  if (size > 0) line[0] = first;
   return line;
 }
 

@@ -16,11 +16,18 @@
 namespace vorbix {
 namespace {
 
-// `size` bytes that repeat no short pattern at a buffer's size, so a piece
-// read twice or dropped at a buffer's edge changes the line.
+// `size` bytes whose period, 4093 (a prime), divides no buffer size, so a
+// piece read twice or dropped at a buffer's edge changes the line. Built by
+// blocks, which is fast also without optimisation.
 std::string LongLine(std::size_t size, char first) {
-  std::string line(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) line[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+  std::string block(4093, 'x');
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    block[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+  }
+  std::string line;
+  line.reserve(size);
+  while (line.size() + block.size() <= size) line += block;
+  line.append(block, 0, size - line.size());
   if (size > 0) line[0] = first;
   return line;
 }
