@@ -17,7 +17,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cc' '*.h'
 else
-  find dictionary gui app tools tests bench -name '*.cc' -print0 -o -name '*.h' -print0
+  find dictionary gui app tools tests bench fuzz -name '*.cc' -print0 -o -name '*.h' -print0
 fi | xargs -0 clang-format --dry-run --Werror
 
 build() {
@@ -30,4 +30,49 @@ build() {
 
 build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVORBIX_SANITIZE=ON -DVORBIX_BENCH=OFF
+
+# Fuzzing: each target for a bounded time from its committed seeds, with
+# AddressSanitizer and UndefinedBehaviorSanitizer. What a run adds to the
+# corpus stays in build/fuzz; an input that fails is kept in build/fuzz/crashes.
+fuzz_seconds=${VORBIX_FUZZ_SECONDS:-60}
+cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DVORBIX_FUZZ=ON -DVORBIX_TESTS=OFF -DVORBIX_GUI=OFF -DVORBIX_BENCH=OFF
+cmake --build build/fuzz -j "$jobs" --target fuzzers
+mkdir -p build/fuzz/crashes
+for target in line_reader lookup dictd_import; do
+  mkdir -p "build/fuzz/corpus/$target"
+  echo "Fuzzing $target for ${fuzz_seconds}s"
+  if ! "build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 \
+      -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$target-" \
+      "build/fuzz/corpus/$target" "fuzz/corpus/$target" >"build/fuzz/$target.log" 2>&1; then
+    tail -n 60 "build/fuzz/$target.log"
+    echo "Fuzzing $target failed; the input is in build/fuzz/crashes" >&2
+    exit 1
+  fi
+  grep -E '^Done [0-9]+ runs' "build/fuzz/$target.log"
+done
+
+# Static analysis of our own sources: clang-tidy with .clang-tidy on the
+# compile commands of the release and fuzz builds, and cppcheck. Any finding
+# fails the run.
+own_sources() {
+  /usr/bin/python3 - "$1" "$PWD" "${@:2}" <<'PY'
+import json, sys
+database, root, folders = sys.argv[1], sys.argv[2], sys.argv[3:]
+files = sorted({entry["file"] for entry in json.load(open(database))})
+print("\n".join(f for f in files if any(f.startswith(f"{root}/{d}/") for d in folders)))
+PY
+}
+echo "clang-tidy"
+own_sources build/release/compile_commands.json dictionary gui app tools tests bench |
+  xargs -P "$jobs" -n 4 clang-tidy-14 -p build/release --quiet 2>/dev/null
+own_sources build/fuzz/compile_commands.json fuzz |
+  xargs -P "$jobs" -n 4 clang-tidy-14 -p build/fuzz --quiet 2>/dev/null
+echo "cppcheck"
+cppcheck --std=c++20 --enable=warning,performance,portability --inline-suppr --quiet \
+  -j "$jobs" -I . --library=qt --library=googletest --error-exitcode=1 \
+  --suppressions-list=scripts/cppcheck.supp \
+  --template='{file}:{line}: {severity}: {message} [{id}]' \
+  dictionary gui app tools fuzz tests bench
+
 echo "All tests passed."
