@@ -1,5 +1,6 @@
 #include "app/main.h"
 
+#include <QScrollBar>
 #include <QString>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ void TForm1::Edit1Change() {
       LookUp(EnglishFile, TurkishFile, Edit1->text().toStdString());
   Memo1->clear();
   Memo1->appendPlainText(QString::fromStdString(line.value_or(std::string())));
+  // Adding a line leaves the view at its end; the result area has no scroll
+  // bars, and an entry longer than the area must be read from its start. The
+  // caret stays at the end, where text typed into the area goes.
+  Memo1->verticalScrollBar()->setValue(0);
 }
 
 void TForm1::FormClose(gui::CloseAction& /*action*/) { EndingSteps(); }

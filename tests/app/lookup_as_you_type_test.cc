@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <string>
 
 #include "tests/app/main_window_fixture.h"
 
@@ -90,6 +92,25 @@ TEST_F(MainWindowTest, EachLookupRereadsTheLists) {
   EXPECT_EQ(Result(), "bir");
   QTest::keyClicks(Form1->Edit1, "p");
   EXPECT_EQ(Result(), "iki");
+}
+
+// An entry longer than the result area is shown from its first words, also
+// after a shorter or a longer one, and whatever was scrolled before.
+TEST_F(MainWindowTest, ALongEntryIsShownFromItsStart) {
+  std::string long_entry = "1. baş";
+  for (int sense = 2; sense <= 400; ++sense) long_entry += "; " + std::to_string(sense) + ". anlam";
+  folder_.Write("share/english", "long\nlonger\nshort\n");
+  folder_.Write("share/turkish", long_entry + "\n" + long_entry + " son\nkısa\n");
+  ShowWindow();
+  QScrollBar* const scroll = Form1->Memo1->verticalScrollBar();
+  for (const char* typed : {"long", "longer", "short", "long"}) {
+    Form1->Edit1->setText(typed);
+    ASSERT_FALSE(Result().isEmpty()) << typed;
+    EXPECT_EQ(scroll->value(), 0) << typed;
+    // Scrolled down by the user before the next lookup.
+    scroll->setValue(scroll->maximum());
+  }
+  EXPECT_GT(scroll->maximum(), 0) << "the entry must not fit, or nothing was shown";
 }
 
 }  // namespace
