@@ -44,7 +44,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORBIX_BENCH=ON >/dev/null
 targets=(vorbix-lookup vorbix-bench vorbix-make-lists)
 gui=$(sed -n 's/^VORBIX_GUI:BOOL=//p' "$build/CMakeCache.txt")
 [ "$gui" = ON ] && targets+=(vorbix-window-bench)
-grep -q '^vorbix-import:' <(cmake --build "$build" --target help) && targets+=(vorbix-import)
+grep -q ' vorbix-import$' <(cmake --build "$build" --target help) && targets+=(vorbix-import)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 bin=$(cd "$build" && pwd)
 
@@ -79,28 +79,35 @@ echo
 echo "== Side by side: a word that matches nothing on the $largest-line English list"
 cd "$big"
 lookup=$bin/tools/vorbix-lookup
-# Warm the page cache, then time every command in the same run.
+# Warm the page cache, then time every command in the same run: in rounds
+# of a few runs each, so that a change of the machine's load meets every
+# command alike.
 cat share/english share/turkish >/dev/null
-hyperfine -N -i --warmup 3 --runs "$runs" --style none --export-json "$tmp/side.json" \
-  -n "wc -l" "wc -l share/english" \
-  -n "vorbix-lookup" "$lookup $missing" \
-  -n "vorbix-lookup, SSE2" "env VORBIX_SCAN=sse2 $lookup $missing" \
-  -n "vorbix-lookup, byte-wise" "env VORBIX_SCAN=portable $lookup $missing" \
-  -n "grep -m1 -n '^word'" "grep -m1 -n ^$missing share/english" \
-  -n "cat" "cat share/english" \
-  -n "true" "true" >/dev/null 2>"$tmp/hyperfine.log"
-python3 - "$tmp/side.json" <<'PY'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
-wc = next(r for r in results if r["command"] == "wc -l")
-print(f"  {'command':28} {'median ms':>10} {'mean ms':>9} {'x wc -l':>8}")
-for r in results:
-    print(f"  {r['command']:28} {r['median'] * 1e3:10.2f} {r['mean'] * 1e3:9.2f} "
-          f"{r['median'] / wc['median']:8.2f}")
-lookup = next(r for r in results if r["command"] == "vorbix-lookup")
-grep = next(r for r in results if r["command"].startswith("grep"))
-print(f"  grep -m1 -n takes {grep['median'] / lookup['median']:.2f} x the time of vorbix-lookup "
-      "(medians)")
+rounds=$(((runs + 2) / 3))
+for ((round = 1; round <= rounds; round++)); do
+  hyperfine -N -i --warmup 1 --runs 3 --style none --export-json "$tmp/side-$round.json" \
+    -n "wc -l" "wc -l share/english" \
+    -n "vorbix-lookup" "$lookup $missing" \
+    -n "vorbix-lookup, SSE2" "env VORBIX_SCAN=sse2 $lookup $missing" \
+    -n "vorbix-lookup, byte-wise" "env VORBIX_SCAN=portable $lookup $missing" \
+    -n "grep -m1 -n '^word'" "grep -m1 -n ^$missing share/english" \
+    -n "cat" "cat share/english" \
+    -n "true" "true" >/dev/null 2>>"$tmp/hyperfine.log"
+done
+python3 - "$tmp"/side-*.json <<'PY'
+import json, statistics, sys
+times = {}
+for name in sys.argv[1:]:
+    for result in json.load(open(name))["results"]:
+        times.setdefault(result["command"], []).extend(result["times"])
+median = {command: statistics.median(t) for command, t in times.items()}
+wc = median["wc -l"]
+print(f"  {'command':28} {'median ms':>10} {'min ms':>8} {'x wc -l':>8}   ({len(times['wc -l'])} runs each)")
+for command, t in times.items():
+    print(f"  {command:28} {median[command] * 1e3:10.2f} {min(t) * 1e3:8.2f} "
+          f"{median[command] / wc:8.2f}")
+grep = next(m for command, m in median.items() if command.startswith("grep"))
+print(f"  grep -m1 -n takes {grep / median['vorbix-lookup']:.2f} x the time of vorbix-lookup")
 PY
 cd - >/dev/null
 
@@ -125,6 +132,7 @@ else
   [ -d "$window_lists" ] || window_lists=$big
   echo "-- generated pair of $(basename "$window_lists") lines"
   "$bin/bench/vorbix-window-bench" "$window_lists" 2>/dev/null
+  "$bin/bench/vorbix-window-bench" "$window_lists" --runs=5 "$(word "$window_lists" "first line")" 2>/dev/null | tail -1
   index=/usr/share/dictd/freedict-eng-tur.index
   if [ ! -x "$bin/tools/vorbix-import" ]; then
     echo "-- FreeDict: skipped: vorbix-import is not built"
