@@ -57,7 +57,15 @@ sizes=()
 for n in 10000 100000 1000000 10000000; do
   [ "$n" -le "$largest" ] && sizes+=("$n")
 done
-[ "${sizes[-1]}" = "$largest" ] || sizes+=("$largest")
+[ ${#sizes[@]} -gt 0 ] && [ "${sizes[-1]}" = "$largest" ] || sizes+=("$largest")
+# About 110 bytes a line for the pair of the largest size, 12 for the rest.
+need_kib=$((largest * 125 / 1024))
+free_kib=$(df --output=avail -k "$tmp" | tail -1)
+if [ "$free_kib" -lt "$need_kib" ]; then
+  echo "perf.sh: $tmp has $((free_kib / 1024)) MiB free, the lists need $((need_kib / 1024)) MiB;" \
+    "choose a smaller --lines or another TMPDIR" >&2
+  exit 2
+fi
 lists=()
 for n in "${sizes[@]}"; do
   "$bin/bench/vorbix-make-lists" "$tmp/$n" "$n" >/dev/null
