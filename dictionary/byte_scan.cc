@@ -107,6 +107,9 @@ std::vector<const ByteScans*> AvailableScans() {
   std::vector<const ByteScans*> available = {&PortableScans()};
 #if VORBIX_BYTE_SCAN_X86
   available.push_back(&Sse2Scans());
+  // The first use may come before the run-time library has looked at the
+  // processor, from the constructor of some other static object.
+  __builtin_cpu_init();
   if (__builtin_cpu_supports("avx2")) available.push_back(&Avx2Scans());
 #endif
   return available;
