@@ -1,5 +1,9 @@
 #include "tools/lookup_arguments.h"
 
+#include <utility>
+
+#include "tools/command_line.h"
+
 namespace vorbix {
 
 const std::string_view kLookupUsage =
@@ -17,29 +21,12 @@ const std::string_view kLookupUsage =
     "2 when a word list cannot be opened or read, or on a usage error.\n";
 
 LookupArguments ParseLookupArguments(std::span<const std::string_view> args) {
+  CommandLine command_line = ParseCommandLine(args);
   LookupArguments parsed;
-  bool options_ended = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (options_ended || arg.size() < 2 || arg[0] != '-') {
-      parsed.words.emplace_back(arg);
-    } else if (arg == "--") {
-      options_ended = true;
-    } else if (arg == "--help") {
-      parsed.help = true;
-    } else if (arg == "-C") {
-      if (i + 1 == args.size()) {
-        parsed.error = "option -C needs a folder";
-        return parsed;
-      }
-      parsed.directories.emplace_back(args[++i]);
-    } else if (arg.starts_with("-C")) {
-      parsed.directories.emplace_back(arg.substr(2));
-    } else {
-      parsed.error = "unknown option '" + std::string(arg) + "'";
-      return parsed;
-    }
-  }
+  parsed.directories = std::move(command_line.directories);
+  parsed.words.assign(command_line.operands.begin(), command_line.operands.end());
+  parsed.help = command_line.help;
+  parsed.error = std::move(command_line.error);
   return parsed;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/long_line.h"
 
 namespace vorbix::testing {
 namespace {
@@ -24,21 +25,6 @@ namespace {
 // What the result area holds, character for character (toPlainText() would
 // turn a no-break space into a blank).
 QString Held() { return Form1->Memo1->document()->toRawText(); }
-
-// `size` letters with no blank to break at, built by blocks, which is fast
-// also without optimisation.
-std::string LongLine(std::size_t size, char first) {
-  std::string block(4093, 'x');
-  for (std::size_t i = 0; i < block.size(); ++i) {
-    block[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
-  }
-  std::string line;
-  line.reserve(size);
-  while (line.size() + block.size() <= size) line += block;
-  line.append(block, 0, size - line.size());
-  if (size > 0) line[0] = first;
-  return line;
-}
 
 class HostileListsWindowTest : public MainWindowTest {
  protected:

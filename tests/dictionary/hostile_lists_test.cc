@@ -11,26 +11,13 @@
 
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
+#include "tests/support/long_line.h"
 #include "tests/support/temp_folder.h"
 
 namespace vorbix {
 namespace {
 
-// `size` bytes whose period, 4093 (a prime), divides no buffer size, so a
-// piece read twice or dropped at a buffer's edge changes the line. Built by
-// blocks, which is fast also without optimisation.
-std::string LongLine(std::size_t size, char first) {
-  std::string block(4093, 'x');
-  for (std::size_t i = 0; i < block.size(); ++i) {
-    block[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
-  }
-  std::string line;
-  line.reserve(size);
-  while (line.size() + block.size() <= size) line += block;
-  line.append(block, 0, size - line.size());
-  if (size > 0) line[0] = first;
-  return line;
-}
+using testing::LongLine;
 
 class HostileListsTest : public ::testing::Test {
  protected:

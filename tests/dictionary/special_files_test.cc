@@ -15,19 +15,13 @@
 
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
+#include "tests/support/io_error_of.h"
 #include "tests/support/temp_folder.h"
 
 namespace vorbix {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const IOError& error) {
-    return error.what();
-  }
-  return "";
-}
+using testing::ErrorOf;
 
 class SpecialFilesTest : public ::testing::Test {
  protected:

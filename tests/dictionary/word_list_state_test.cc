@@ -10,20 +10,13 @@
 #include <string>
 
 #include "dictionary/word_list.h"
+#include "tests/support/io_error_of.h"
 #include "tests/support/temp_folder.h"
 
 namespace vorbix {
 namespace {
 
-// The text of the IOError that `action` throws, or "" when it throws none.
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const IOError& error) {
-    return error.what();
-  }
-  return "";
-}
+using testing::ErrorOf;
 
 class WordListStateTest : public ::testing::Test {
  protected:

@@ -1,5 +1,9 @@
 #include "tools/import/import_arguments.h"
 
+#include <utility>
+
+#include "tools/command_line.h"
+
 namespace vorbix {
 
 const std::string_view kImportUsage =
@@ -23,32 +27,15 @@ const std::string_view kImportUsage =
     "lists are already there (without --force), 2 on a usage error.\n";
 
 ImportArguments ParseImportArguments(std::span<const std::string_view> args) {
+  constexpr std::string_view kOwnFlags[] = {"--force"};
+  CommandLine command_line = ParseCommandLine(args, kOwnFlags);
   ImportArguments parsed;
-  std::vector<std::string_view> files;
-  bool options_ended = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (options_ended || arg.size() < 2 || arg[0] != '-') {
-      files.push_back(arg);
-    } else if (arg == "--") {
-      options_ended = true;
-    } else if (arg == "--help") {
-      parsed.help = true;
-    } else if (arg == "--force") {
-      parsed.force = true;
-    } else if (arg == "-C") {
-      if (i + 1 == args.size()) {
-        parsed.error = "option -C needs a folder";
-        return parsed;
-      }
-      parsed.directories.emplace_back(args[++i]);
-    } else if (arg.starts_with("-C")) {
-      parsed.directories.emplace_back(arg.substr(2));
-    } else {
-      parsed.error = "unknown option '" + std::string(arg) + "'";
-      return parsed;
-    }
-  }
+  parsed.directories = std::move(command_line.directories);
+  parsed.force = command_line.Has("--force");
+  parsed.help = command_line.help;
+  parsed.error = std::move(command_line.error);
+  if (!parsed.error.empty()) return parsed;
+  const std::vector<std::string_view>& files = command_line.operands;
   if (parsed.help) return parsed;
   if (files.empty()) {
     parsed.error = "no INDEX given";

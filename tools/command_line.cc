@@ -1,0 +1,41 @@
+#include "tools/command_line.h"
+
+#include <algorithm>
+
+namespace vorbix {
+
+bool CommandLine::Has(std::string_view flag) const {
+  return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args,
+                             std::span<const std::string_view> own_flags) {
+  CommandLine parsed;
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (options_ended || arg.size() < 2 || arg[0] != '-') {
+      parsed.operands.push_back(arg);
+    } else if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help") {
+      parsed.help = true;
+    } else if (std::find(own_flags.begin(), own_flags.end(), arg) != own_flags.end()) {
+      parsed.flags.push_back(arg);
+    } else if (arg == "-C") {
+      if (i + 1 == args.size()) {
+        parsed.error = "option -C needs a folder";
+        return parsed;
+      }
+      parsed.directories.emplace_back(args[++i]);
+    } else if (arg.starts_with("-C")) {
+      parsed.directories.emplace_back(arg.substr(2));
+    } else {
+      parsed.error = "unknown option '" + std::string(arg) + "'";
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+}  // namespace vorbix

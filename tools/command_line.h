@@ -1,0 +1,37 @@
+#ifndef VORBIX_TOOLS_COMMAND_LINE_H_
+#define VORBIX_TOOLS_COMMAND_LINE_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorbix {
+
+// The options every command-line program here shares: -C DIR (also -CDIR),
+// --help and "--", which ends the options.
+struct CommandLine {
+  // Each -C DIR in the order given; each is entered from the one before, as
+  // `make -C` does.
+  std::vector<std::string> directories;
+  // The arguments that are not options, in order: every argument after "--",
+  // and a lone "-".
+  std::vector<std::string_view> operands;
+  // Those of the program's own flags that were given.
+  std::vector<std::string_view> flags;
+  bool help = false;
+  // Set when the command line is not valid: what is wrong with it.
+  std::string error;
+
+  bool Has(std::string_view flag) const;
+};
+
+// Parses the arguments after the program name. Options may stand anywhere
+// before "--"; `own_flags` are the program's options that take no value.
+// The operands point into `args`.
+CommandLine ParseCommandLine(std::span<const std::string_view> args,
+                             std::span<const std::string_view> own_flags = {});
+
+}  // namespace vorbix
+
+#endif  // VORBIX_TOOLS_COMMAND_LINE_H_
