@@ -17,14 +17,6 @@ namespace vorbix {
 // before it and it is not a CR in the last place of the range, which may be
 // the first half of a CR LF.
 
-// How often `byte` occurs in [begin, end).
-std::size_t CountByte(const char* begin, const char* end, char byte);
-
-// How many lines end in [begin, end): every LF, and every CR that is not
-// followed by LF. A CR in the last place counts, so `end` must not split a
-// CR LF.
-std::size_t CountLineEnds(const char* begin, const char* end);
-
 // The first LF, CR or byte 26 in [begin, end), or `end`.
 const char* FindLineEnd(const char* begin, const char* end);
 
