@@ -16,6 +16,7 @@
 
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tools/import/import_error.h"
@@ -30,22 +31,8 @@ using test::Gzip;
 using test::kTinyEnglish;
 using test::kTinyTurkish;
 using test::TinyDictionary;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// The names in a folder, to show that nothing was left behind.
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
+using testing::Names;
+using testing::ReadFile;
 
 TEST(ConvertDictionaryTest, TinyDictionaryLineByLine) {
   const DictdBuilder dict = TinyDictionary();

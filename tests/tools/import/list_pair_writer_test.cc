@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tools/import/import_error.h"
 
@@ -16,21 +17,8 @@ namespace vorbix {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
+using testing::Names;
+using testing::ReadFile;
 
 TEST(ListPairWriterTest, WritesBothListsReadableByAll) {
   const testing::TempFolder folder;

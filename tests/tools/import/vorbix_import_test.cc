@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/child_process.h"
 #include "tests/tools/import/tiny_dictionary.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using test::kTinyEnglish;
 using test::kTinyTurkish;
 using test::ProcessResult;
+using testing::ReadFile;
 using Args = std::vector<std::string>;
 
 constexpr std::string_view kSummary =
@@ -33,13 +35,6 @@ std::string Summary(const std::string& share) {
     text.replace(at, 7, share);
   }
   return text;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 class VorbixImportTest : public ::testing::Test {
