@@ -98,6 +98,8 @@ class Application {
   Native& GetNative() const { return *native_; }
 
  private:
+  friend struct Backend;
+
   void RequireInitialized() const;
   void Adopt(std::unique_ptr<Form> form);
   void ReportException(const std::string& message) noexcept;

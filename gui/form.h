@@ -110,10 +110,14 @@ class Form {
  private:
   friend class Application;
   friend class Component;
+  friend struct Backend;
 
-  // For the backend: the close procedure of a form that is not shown
-  // modally (the close action, the close handler, then the action).
-  void CloseRequested();
+  // The close procedure. Shown modally: the modal run ends with
+  // kModalCancel, and true says that the window is to be hidden at once.
+  // Otherwise the close action (kTerminate for the main form, kHide for
+  // others), the close handler inside the exception boundary, then the
+  // action; false.
+  bool CloseRequested();
 
   std::string layout_;
   Application* owner_ = nullptr;
