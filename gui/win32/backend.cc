@@ -1,0 +1,231 @@
+// The Win32 backend: the application's windowing, showing and hiding forms,
+// modal runs, the message loop and the two dialogs.
+#include "gui/backend.h"
+
+#include <objbase.h>
+
+#include <stdexcept>
+
+#include "gui/application_title.h"
+#include "gui/desktop_position.h"
+#include "gui/error_text.h"
+#include "gui/win32/native.h"
+#include "gui/win32/window_class.h"
+
+namespace vorbix::gui {
+namespace {
+
+HFONT MessageFont(bool bold) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  LOGFONTW font{};
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+    font = metrics.lfMessageFont;
+  } else {
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
+  }
+  if (bold) font.lfWeight = FW_BOLD;
+  return CreateFontIndirectW(&font);
+}
+
+// The window the dialogs belong to: the program's active window, so that
+// they stay in front of it and it takes no input meanwhile.
+HWND DialogOwner() {
+  HWND active = GetActiveWindow();
+  return active != nullptr && win32::FormOfWindow(active) != nullptr ? active : nullptr;
+}
+
+UINT Modality(HWND owner) { return owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL; }
+
+}  // namespace
+
+Application::Native::~Native() {
+  if (font != nullptr) DeleteObject(font);
+  if (bold_font != nullptr) DeleteObject(bold_font);
+  if (ok_glyph != nullptr) ImageList_Destroy(ok_glyph);
+  if (icon != nullptr) DestroyIcon(icon);
+  if (small_icon != nullptr) DestroyIcon(small_icon);
+  if (com_initialized) CoUninitialize();
+}
+
+Application::Application()
+    : native_(std::make_unique<Native>()),
+      title_(TitleFromExecutablePath(Backend::ExecutablePath())) {}
+
+Application::~Application() {
+  while (!forms_.empty()) forms_.pop_back();
+  native_.reset();
+}
+
+std::string Backend::ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return "vorbix";
+    if (length < path.size()) {
+      path.resize(length);
+      return win32::Narrow(path);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+void Backend::Initialize(Application& application) {
+  Application::Native& native = *application.native_;
+  if (native.font != nullptr) return;
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  // The imaging component that decodes pictures is a COM server.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  native.com_initialized = SUCCEEDED(com);
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  native.icon =
+      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                    GetSystemMetrics(SM_CYICON), 0));
+  native.small_icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON),
+                                                    GetSystemMetrics(SM_CYSMICON), 0));
+  if (native.icon == nullptr) {
+    // Without MAINICON, the system's application icon; shared, never freed.
+    native.icon = CopyIcon(LoadIconW(nullptr, MAKEINTRESOURCEW(32512)));  // IDI_APPLICATION
+  }
+  native.font = MessageFont(false);
+  native.bold_font = MessageFont(true);
+  win32::RegisterFormClass(native);
+}
+
+void Backend::CreateNativeWindow(Form& /*form*/) {
+  // BuildForm has made the window, hidden, together with its controls.
+}
+
+void Backend::ShowForm(Form& form) {
+  HWND window = form.native_->window;
+  if (form.native_->centred_on_desktop) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    // The whole virtual desktop, all monitors; screen coordinates start at
+    // the primary monitor's top-left corner.
+    const Point place = DesktopCentredPosition(
+        {0, 0}, {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)},
+        {frame.right - frame.left, frame.bottom - frame.top});
+    SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
+  HWND focus = GetFocus();
+  if (focus == nullptr || (focus != window && !IsChild(window, focus))) win32::RestoreFocus(form);
+}
+
+void Backend::HideForm(Form& form) {
+  HWND window = form.native_->window;
+  const bool was_active = GetActiveWindow() == window;
+  HWND owner = GetWindow(window, GW_OWNER);
+  ShowWindow(window, SW_HIDE);
+  if (was_active && owner != nullptr && IsWindowEnabled(owner)) SetActiveWindow(owner);
+}
+
+void Backend::SetModal(Form& form, bool modal) {
+  Form::Native& native = *form.native_;
+  if (modal) {
+    for (const auto& other : form.Owner().forms_) {
+      HWND window = other->native_->window;
+      if (other.get() == &form || window == nullptr || !IsWindowEnabled(window)) continue;
+      EnableWindow(window, FALSE);
+      native.disabled_by_modal.push_back(window);
+    }
+    if (win32::Hooks().modal_started) win32::Hooks().modal_started(form);
+    return;
+  }
+  for (HWND window : native.disabled_by_modal) {
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+  }
+  native.disabled_by_modal.clear();
+  // Enabled again before the modal window goes, its owner takes over.
+  HWND owner = GetWindow(native.window, GW_OWNER);
+  if (!IsWindowVisible(native.window) && owner != nullptr && IsWindowVisible(owner)) {
+    SetActiveWindow(owner);
+  }
+}
+
+void Backend::ProcessMessages(Application& application, bool wait) {
+  MSG message;
+  bool any = false;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    any = true;
+    if (message.message != WM_QUIT) win32::DispatchOne(application, message);
+  }
+  if (wait && !any && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    win32::DispatchOne(application, message);
+  }
+}
+
+void Backend::ShowMessageBox(const std::string& title, const std::string& text) {
+  HWND owner = DialogOwner();
+  if (win32::Hooks().dialog_coming) win32::Hooks().dialog_coming(win32::DialogKind::kMessageBox);
+  MessageBoxW(owner, win32::Widen(text).c_str(), win32::Widen(title).c_str(),
+              MB_OK | Modality(owner));
+}
+
+bool Backend::ShowErrorDialog(const std::string& title, const std::string& message) {
+  HWND owner = DialogOwner();
+  if (win32::Hooks().dialog_coming) win32::Hooks().dialog_coming(win32::DialogKind::kErrorDialog);
+  // OK is the default; Cancel, Escape and the close box all give IDCANCEL.
+  const int answer = MessageBoxW(owner, win32::Widen(ErrorDialogText(message)).c_str(),
+                                 win32::Widen(title).c_str(),
+                                 MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 | Modality(owner));
+  return answer == IDOK;
+}
+
+void Backend::RequestClose(Form& form) {
+  // As the close box sends it; DefWindowProc turns it into WM_CLOSE.
+  SendMessageW(form.native_->window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+namespace win32 {
+
+void DispatchOne(Application& application, MSG& message) {
+  application.Guard([&message] {
+    if (HandleDialogKey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  });
+}
+
+TestHooks& Hooks() {
+  static TestHooks hooks;
+  return hooks;
+}
+
+HIMAGELIST OkGlyph(Application& application) {
+  Application::Native& native = application.GetNative();
+  if (native.ok_glyph != nullptr) return native.ok_glyph;
+  constexpr int kSize = 16;
+  constexpr COLORREF kMask = RGB(255, 0, 255);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kSize, kSize);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  HBRUSH mask = CreateSolidBrush(kMask);
+  RECT all{0, 0, kSize, kSize};
+  FillRect(dc, &all, mask);
+  DeleteObject(mask);
+  // A green tick, the usual mark of OK.
+  HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 140, 0));
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  const POINT tick[] = {{2, 8}, {6, 12}, {13, 3}};
+  Polyline(dc, tick, 3);
+  SelectObject(dc, old_pen);
+  DeleteObject(pen);
+  SelectObject(dc, old_bitmap);
+  DeleteDC(dc);
+  native.ok_glyph = ImageList_Create(kSize, kSize, ILC_COLOR32 | ILC_MASK, 1, 0);
+  if (native.ok_glyph != nullptr) ImageList_AddMasked(native.ok_glyph, bitmap, kMask);
+  DeleteObject(bitmap);
+  return native.ok_glyph;
+}
+
+}  // namespace win32
+}  // namespace vorbix::gui

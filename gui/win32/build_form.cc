@@ -1,0 +1,290 @@
+// Builds a form from its stored layout: the window, its controls and its
+// menu, each with the values that the layout's .ui file gives.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "gui/backend.h"
+#include "gui/win32/layout_data.h"
+#include "gui/win32/native.h"
+#include "gui/win32/window_class.h"
+
+namespace vorbix::gui {
+namespace {
+
+using win32::Layout;
+using win32::LayoutObject;
+using win32::Widen;
+using Kind = Component::Native::Kind;
+
+// Control identifiers start above IDOK, IDCANCEL and the other dialog
+// identifiers, so that no command is mistaken for one of those.
+constexpr UINT kFirstId = 100;
+
+std::string_view StoredLayout(const std::string& name) {
+  HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC resource = FindResourceW(module, Widen(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  if (resource == nullptr) throw std::runtime_error("No stored layout " + name);
+  HGLOBAL loaded = LoadResource(module, resource);
+  const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (data == nullptr) throw std::runtime_error("The stored layout " + name + " cannot be read");
+  return {static_cast<const char*>(data), SizeofResource(module, resource)};
+}
+
+[[noreturn]] void Unsupported(const LayoutObject& object, std::string_view what,
+                              const std::string& value) {
+  throw std::runtime_error("Control " + object.Name() + ": unknown " + std::string(what) + " \"" +
+                           value + "\"");
+}
+
+// Sizes a label to its text, as a label that sizes itself does.
+void FitToText(HWND label) {
+  const std::wstring text = Widen(win32::WindowText(label));
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT area{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+            DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  SetWindowPos(label, nullptr, 0, 0, area.right, area.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+struct ControlClass {
+  const wchar_t* window_class;
+  DWORD style;
+  DWORD ex_style;
+  Kind kind;
+  bool takes_focus;  // by default, when the layout names no focus policy
+};
+
+ControlClass ClassOf(const LayoutObject& object) {
+  const std::string& kind = object.value;
+  if (kind == "Label") {
+    const DWORD wrap = object.Flag("wordWrap") ? SS_LEFT : SS_LEFTNOWORDWRAP;
+    return {L"STATIC", wrap | SS_NOPREFIX, 0, Kind::kLabel, false};
+  }
+  if (kind == "Image") return {L"STATIC", SS_OWNERDRAW, 0, Kind::kImage, false};
+  if (kind == "Edit") {
+    DWORD style = ES_AUTOHSCROLL;
+    if (object.Flag("readOnly")) style |= ES_READONLY;
+    return {L"EDIT", style, WS_EX_CLIENTEDGE, Kind::kEdit, true};
+  }
+  if (kind == "Memo") {
+    DWORD style = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+    if (object.Flag("verticalScrollBar")) style |= WS_VSCROLL;
+    if (object.Flag("horizontalScrollBar")) style |= WS_HSCROLL;
+    if (!object.Flag("wordWrap")) style |= ES_AUTOHSCROLL;
+    if (object.Flag("readOnly")) style |= ES_READONLY;
+    return {L"EDIT", style, WS_EX_CLIENTEDGE, Kind::kMemo, true};
+  }
+  if (kind == "BitBtn") {
+    const DWORD style = object.Flag("default") ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    return {L"BUTTON", style, 0, Kind::kBitBtn, true};
+  }
+  Unsupported(object, "kind of control", kind);
+}
+
+bool TakesFocus(const LayoutObject& object, bool by_default) {
+  const std::string focus = object.Text("focus", by_default ? "tab" : "none");
+  if (focus == "tab") return true;
+  if (focus == "none" || focus == "click") return false;
+  Unsupported(object, "focus", focus);
+}
+
+std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, UINT id) {
+  Application& application = form.Owner();
+  const ControlClass control = ClassOf(object);
+  const bool tab_stop = TakesFocus(object, control.takes_focus);
+  const std::string caption = object.Text(control.kind == Kind::kEdit ? "text" : "caption");
+  HWND window = CreateWindowExW(control.ex_style, control.window_class, Widen(caption).c_str(),
+                                WS_CHILD | WS_VISIBLE | control.style | (tab_stop ? WS_TABSTOP : 0),
+                                object.Number("left"), object.Number("top"), object.Number("width"),
+                                object.Number("height"), form.GetNative().window,
+                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
+  if (window == nullptr)
+    throw std::runtime_error("Control " + object.Name() + " cannot be created");
+
+  auto native = std::make_unique<Component::Native>();
+  native->kind = control.kind;
+  native->window = window;
+  native->command_id = id;
+  HFONT font =
+      object.Flag("bold") ? application.GetNative().bold_font : application.GetNative().font;
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+
+  const std::string& name = object.Name();
+  switch (control.kind) {
+    case Kind::kLabel:
+      FitToText(window);
+      return std::make_unique<Label>(form, name, std::move(native));
+    case Kind::kEdit: {
+      const int limit = object.Number("maxLength", 0);
+      // The largest limit the control knows means none.
+      SendMessageW(window, EM_SETLIMITTEXT, limit <= 0 || limit >= 0x7FFFFFFE ? 0 : limit, 0);
+      return std::make_unique<Edit>(form, name, std::move(native));
+    }
+    case Kind::kMemo:
+      SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+      native->tab_changes_focus = object.Flag("tabChangesFocus");
+      return std::make_unique<Memo>(form, name, std::move(native));
+    case Kind::kBitBtn: {
+      native->is_default = object.Flag("default");
+      native->modal_result = object.Number("modalResult", kModalNone);
+      const std::string kind = object.Text("kind");
+      if (kind == "ok") {
+        native->button_kind = BitBtn::Kind::kOk;
+        BUTTON_IMAGELIST glyph{};
+        glyph.himl = win32::OkGlyph(application);
+        glyph.margin.right = 3;  // between the glyph and the caption
+        glyph.uAlign = BUTTON_IMAGELIST_ALIGN_LEFT;
+        SendMessageW(window, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&glyph));
+      } else if (!kind.empty()) {
+        Unsupported(object, "kind", kind);
+      }
+      return std::make_unique<BitBtn>(form, name, std::move(native));
+    }
+    case Kind::kImage: {
+      if (object.Flag("stretch")) Unsupported(object, "picture scaling", "stretch");
+      const std::optional<std::string> picture = object.Find("picture");
+      if (picture) native->picture = win32::DecodePicture(*picture, native->picture_size);
+      return std::make_unique<Image>(form, name, std::move(native));
+    }
+    default:
+      break;
+  }
+  Unsupported(object, "kind of control", object.value);
+}
+
+// The menu named `name` and everything in it, with the layout's captions.
+HMENU BuildMenu(const Layout& layout, const LayoutObject& menu,
+                const std::map<std::string, UINT>& command_ids, bool bar) {
+  HMENU handle = bar ? CreateMenu() : CreatePopupMenu();
+  if (handle == nullptr) throw std::runtime_error("Menu " + menu.Name() + " cannot be created");
+  for (const std::string& item : menu.List("items")) {
+    const auto found =
+        std::find_if(layout.objects.begin(), layout.objects.end(), [&](const LayoutObject& o) {
+          return (o.type == "menu" || o.type == "command") && o.Name() == item;
+        });
+    if (found == layout.objects.end()) {
+      DestroyMenu(handle);
+      throw std::runtime_error("Menu " + menu.Name() + " names no item " + item);
+    }
+    const std::wstring caption = Widen(found->Text("caption"));
+    if (found->type == "command") {
+      AppendMenuW(handle, MF_STRING, command_ids.at(item), caption.c_str());
+    } else {
+      HMENU sub = BuildMenu(layout, *found, command_ids, false);
+      AppendMenuW(handle, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), caption.c_str());
+    }
+  }
+  return handle;
+}
+
+}  // namespace
+
+void Backend::BuildForm(Form& form) {
+  Application& application = form.Owner();
+  const Layout layout = win32::ParseLayout(form.LayoutName(), StoredLayout(form.LayoutName()));
+  const LayoutObject& spec = layout.Form();
+
+  DWORD style = 0;
+  DWORD ex_style = 0;
+  const std::string border = spec.Text("borderStyle", "sizeable");
+  if (border == "sizeToolWin") {
+    // The narrow caption with a close box only, and a sizing border.
+    style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    ex_style = WS_EX_TOOLWINDOW;
+  } else if (border == "sizeable") {
+    style = WS_OVERLAPPEDWINDOW;
+  } else {
+    throw std::runtime_error("Window " + spec.Name() + ": unknown borderStyle \"" + border + "\"");
+  }
+  style |= WS_CLIPCHILDREN;
+  const std::string position = spec.Text("position", "designed");
+  if (position != "designed" && position != "desktopCenter") {
+    throw std::runtime_error("Window " + spec.Name() + ": unknown position \"" + position + "\"");
+  }
+  form.native_->centred_on_desktop = position == "desktopCenter";
+
+  // The first form becomes the main form: it stands for the program on the
+  // taskbar, and the later ones belong to it, as dialogs of the program.
+  HWND owner = nullptr;
+  if (application.MainForm() == nullptr) {
+    ex_style |= WS_EX_APPWINDOW;
+  } else {
+    owner = application.MainForm()->GetNative().window;
+  }
+
+  const auto bar = std::find_if(layout.objects.begin(), layout.objects.end(),
+                                [](const LayoutObject& o) { return o.type == "menuBar"; });
+  const bool has_menu = bar != layout.objects.end();
+  const int client_width = spec.Number("clientWidth", spec.Number("width"));
+  const int client_height = spec.Number("clientHeight", spec.Number("height"));
+  RECT frame{0, 0, client_width, client_height};
+  AdjustWindowRectEx(&frame, style, has_menu ? TRUE : FALSE, ex_style);
+  HWND window =
+      CreateWindowExW(ex_style, win32::kFormClass, Widen(spec.Text("caption")).c_str(), style,
+                      spec.Number("left"), spec.Number("top"), frame.right - frame.left,
+                      frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), &form);
+  if (window == nullptr) {
+    throw std::runtime_error("Window " + spec.Name() + " cannot be created");
+  }
+
+  // Controls, in the layout's order; menu commands get identifiers too.
+  UINT next_id = kFirstId;
+  std::map<std::string, UINT> command_ids;
+  std::vector<std::pair<int, HWND>> tab_stops;
+  for (const LayoutObject& object : layout.objects) {
+    if (object.type == "control") {
+      const UINT id = next_id++;
+      std::unique_ptr<Component> control = MakeControl(form, object, id);
+      HWND control_window = control->GetNative().window;
+      if ((GetWindowLongW(control_window, GWL_STYLE) & WS_TABSTOP) != 0) {
+        tab_stops.emplace_back(object.Number("tabOrder", 1 << 20), control_window);
+      }
+      form.components_.push_back(std::move(control));
+    } else if (object.type == "menuBar" || object.type == "menu" || object.type == "command") {
+      auto native = std::make_unique<Component::Native>();
+      native->caption = object.Text("caption");
+      if (object.type == "menuBar") {
+        form.components_.push_back(
+            std::make_unique<Component>(form, object.Name(), std::move(native)));
+        continue;
+      }
+      native->kind = object.type == "menu" ? Kind::kMenu : Kind::kCommand;
+      if (native->kind == Kind::kCommand) {
+        native->command_id = next_id++;
+        command_ids[object.Name()] = native->command_id;
+      }
+      form.components_.push_back(
+          std::make_unique<MenuItem>(form, object.Name(), std::move(native)));
+    }
+  }
+  std::stable_sort(tab_stops.begin(), tab_stops.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& stop : tab_stops) form.native_->tab_order.push_back(stop.second);
+
+  if (has_menu) {
+    form.native_->menu = BuildMenu(layout, *bar, command_ids, true);
+    SetMenu(window, form.native_->menu);
+  }
+  // The menu bar is outside the client area: should it take more room than
+  // the frame allowed for (a bar of two rows), the frame grows.
+  RECT client;
+  GetClientRect(window, &client);
+  if (client.right != client_width || client.bottom != client_height) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + client_width - client.right,
+                 outer.bottom - outer.top + client_height - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+}  // namespace vorbix::gui

@@ -1,0 +1,111 @@
+#ifndef VORBIX_GUI_WIN32_NATIVE_H_
+#define VORBIX_GUI_WIN32_NATIVE_H_
+
+// The Win32 parts of the layer's classes, shared by the backend's files and
+// its test driver. Text is UTF-8 everywhere but at the Win32 calls.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// windows.h must come first.
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/application.h"
+#include "gui/controls.h"
+#include "gui/form.h"
+#include "gui/geometry.h"
+
+namespace vorbix::gui {
+
+struct Application::Native {
+  HFONT font = nullptr;       // the system's message font: the forms' default
+  HFONT bold_font = nullptr;  // the same in bold
+  HICON icon = nullptr;       // MAINICON, or the system's application icon
+  HICON small_icon = nullptr;
+  HIMAGELIST ok_glyph = nullptr;  // the OK glyph of BitBtn kind "ok"
+  bool com_initialized = false;
+  ~Native();
+};
+
+struct Form::Native {
+  HWND window = nullptr;
+  HMENU menu = nullptr;
+  bool centred_on_desktop = false;
+  // The control that had the focus when the window was last deactivated.
+  HWND last_focus = nullptr;
+  // The forms that SetModal disabled, enabled again when the modal run ends.
+  std::vector<HWND> disabled_by_modal;
+  // The controls that Tab visits, in the layout's tab order.
+  std::vector<HWND> tab_order;
+  ~Native();
+};
+
+struct Component::Native {
+  enum class Kind { kComponent, kLabel, kEdit, kMemo, kBitBtn, kImage, kMenu, kCommand };
+  Kind kind = Kind::kComponent;
+  HWND window = nullptr;  // the control's window; none for menus and the menu bar
+  UINT command_id = 0;    // a menu command's or a control's identifier
+  // A menu's or a command's caption; a menu bar's or menu's items.
+  std::string caption;
+  std::vector<std::string> items;
+  // BitBtn
+  BitBtn::Kind button_kind = BitBtn::Kind::kCustom;
+  ModalResult modal_result = kModalNone;
+  bool is_default = false;
+  // Memo: Tab moves the focus on instead of going into the text.
+  bool tab_changes_focus = false;
+  // Edit: no change event while the program sets the text itself.
+  bool quiet = false;
+  // Image: the decoded picture, drawn unscaled from the control's corner.
+  HBITMAP picture = nullptr;
+  Size picture_size;
+  ~Native();
+};
+
+namespace win32 {
+
+// UTF-8 to UTF-16 and back; malformed UTF-8 becomes U+FFFD.
+std::wstring Widen(std::string_view text);
+std::string Narrow(std::wstring_view text);
+std::string WindowText(HWND window);
+
+// Every form alive, oldest first.
+std::vector<Form*>& AllForms();
+// The form whose window (or a window inside it) `window` is, or null.
+Form* FormOfWindow(HWND window);
+// The component of `form` whose control window is `window`, or null.
+Component* ComponentOfWindow(const Form& form, HWND window);
+
+// Treats keys as a dialog does (Tab, Enter, accelerators); true when the
+// message has been handled and must not be dispatched.
+bool HandleDialogKey(const MSG& message);
+
+// Dispatches one message as the message loop does.
+void DispatchOne(Application& application, MSG& message);
+
+// What the test driver hears of: a form whose modal run has started, and a
+// dialog about to be shown.
+enum class DialogKind { kMessageBox, kErrorDialog };
+struct TestHooks {
+  std::function<void(Form&)> modal_started;
+  std::function<void(DialogKind)> dialog_coming;
+};
+TestHooks& Hooks();
+
+// Decodes a picture file (PNG, ...) with the Windows Imaging Component into
+// a 32-bit top-down bitmap; throws std::runtime_error when it cannot.
+HBITMAP DecodePicture(std::string_view bytes, Size& size);
+
+// The OK glyph, drawn once per application.
+HIMAGELIST OkGlyph(Application& application);
+
+}  // namespace win32
+}  // namespace vorbix::gui
+
+#endif  // VORBIX_GUI_WIN32_NATIVE_H_

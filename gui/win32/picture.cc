@@ -1,0 +1,94 @@
+// Pictures are decoded by Windows' own imaging component: the program
+// carries no decoder of its own.
+#include <wincodec.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "gui/win32/native.h"
+
+namespace vorbix::gui::win32 {
+namespace {
+
+// Releases a COM interface when it goes out of scope.
+template <typename T>
+class ComPtr {
+ public:
+  ComPtr() = default;
+  ~ComPtr() {
+    if (pointer_ != nullptr) pointer_->Release();
+  }
+  ComPtr(const ComPtr&) = delete;
+  ComPtr& operator=(const ComPtr&) = delete;
+  T** Out() { return &pointer_; }
+  T* operator->() const { return pointer_; }
+  T* Get() const { return pointer_; }
+
+ private:
+  T* pointer_ = nullptr;
+};
+
+void Check(HRESULT result, const char* step) {
+  if (FAILED(result)) {
+    char code[16];
+    wsprintfA(code, "%08lX", static_cast<unsigned long>(result));
+    throw std::runtime_error(std::string("The picture cannot be decoded (") + step + ", error " +
+                             code + ")");
+  }
+}
+
+}  // namespace
+
+HBITMAP DecodePicture(std::string_view bytes, Size& size) {
+  if (bytes.size() > 0x7fffffffU) throw std::runtime_error("The picture is too large");
+  ComPtr<IWICImagingFactory> factory;
+  Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                         IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out())),
+        "imaging component");
+  ComPtr<IWICStream> stream;
+  Check(factory->CreateStream(stream.Out()), "stream");
+  // WIC only reads the bytes, which stay alive while the picture is decoded.
+  Check(stream->InitializeFromMemory(
+            reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())),  // NOLINT
+            static_cast<DWORD>(bytes.size())),
+        "stream");
+  ComPtr<IWICBitmapDecoder> decoder;
+  Check(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                         decoder.Out()),
+        "format");
+  ComPtr<IWICBitmapFrameDecode> frame;
+  Check(decoder->GetFrame(0, frame.Out()), "frame");
+  ComPtr<IWICFormatConverter> converter;
+  Check(factory->CreateFormatConverter(converter.Out()), "converter");
+  Check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                              nullptr, 0.0, WICBitmapPaletteTypeCustom),
+        "pixel format");
+  UINT width = 0;
+  UINT height = 0;
+  Check(converter->GetSize(&width, &height), "size");
+  if (width == 0 || height == 0 || width > 16384 || height > 16384) {
+    throw std::runtime_error("The picture has no usable size");
+  }
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = static_cast<LONG>(width);
+  info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  if (bitmap == nullptr) throw std::runtime_error("No memory for the picture");
+  const UINT stride = width * 4;
+  const HRESULT copied =
+      converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels));
+  if (FAILED(copied)) {
+    DeleteObject(bitmap);
+    Check(copied, "pixels");
+  }
+  size = {static_cast<int>(width), static_cast<int>(height)};
+  return bitmap;
+}
+
+}  // namespace vorbix::gui::win32
