@@ -13,6 +13,9 @@
 namespace vorbix::gui {
 
 class Form;
+namespace testing {
+class ClickCounter;
+}  // namespace testing
 
 // A handler of an event without arguments. The form that owns the component
 // runs it inside the application's exception boundary.
@@ -118,6 +121,9 @@ class BitBtn : public Control {
   void Clicked() const;
 
  private:
+  // Counts the clicks besides the click event's handler.
+  friend class testing::ClickCounter;
+
   Handler on_click_;
 };
 
