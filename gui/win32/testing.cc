@@ -99,10 +99,22 @@ void Hand(Modal modal, HWND dialog) {
   PostMessageW(TheDriver().window, kActOnModal, 0, 0);
 }
 
+BOOL CALLBACK LongestStaticText(HWND child, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(child, name, 16);
+  if (lstrcmpiW(name, L"Static") == 0 && (GetWindowLongW(child, GWL_STYLE) & SS_ICON) != SS_ICON) {
+    std::string text = win32::WindowText(child);
+    auto* longest = reinterpret_cast<std::string*>(found);
+    if (text.size() > longest->size()) *longest = std::move(text);
+  }
+  return TRUE;
+}
+
+// The message box's text: its one static control that is not the icon.
 std::string DialogText(HWND dialog) {
-  // The message box's text is its static control 0xFFFF.
-  HWND text = GetDlgItem(dialog, 0xFFFF);
-  return text != nullptr ? win32::WindowText(text) : std::string();
+  std::string text;
+  EnumChildWindows(dialog, LongestStaticText, reinterpret_cast<LPARAM>(&text));
+  return text;
 }
 
 LRESULT CALLBACK SeeDialogs(int code, WPARAM wparam, LPARAM lparam) {
@@ -113,10 +125,9 @@ LRESULT CALLBACK SeeDialogs(int code, WPARAM wparam, LPARAM lparam) {
     GetClassNameW(window, name, 16);
     if (std::wstring(name) == L"#32770") {
       driver.dialog_coming = false;
-      Modal modal{driver.coming == DialogKind::kErrorDialog ? Modal::Kind::kErrorDialog
-                                                             : Modal::Kind::kMessageBox};
-      modal.caption = win32::WindowText(window);
-      modal.text = DialogText(window);
+      Modal modal;
+      modal.kind = driver.coming == DialogKind::kErrorDialog ? Modal::Kind::kErrorDialog
+                                                             : Modal::Kind::kMessageBox;
       Hand(std::move(modal), window);
     }
   }
@@ -129,6 +140,11 @@ void ActOnModal() {
   Pending pending = driver.pending.front();
   driver.pending.pop_front();
   if (pending.watch->timer != 0) KillTimer(driver.window, pending.watch->timer);
+  if (pending.dialog != nullptr) {
+    // Read from the dialog as it is shown.
+    pending.modal.caption = win32::WindowText(pending.dialog);
+    pending.modal.text = DialogText(pending.dialog);
+  }
   pending.watch->act(pending.modal);
   // What `act` did may still be on its way through the queue.
   driver.checks.push_back(std::move(pending));
@@ -210,7 +226,10 @@ Driver& TheDriver() {
                                     GetModuleHandleW(nullptr), nullptr);
     driver.hook = SetWindowsHookExW(WH_CBT, SeeDialogs, nullptr, GetCurrentThreadId());
     win32::Hooks().modal_started = [](Form& form) {
-      Hand(Modal{Modal::Kind::kForm, &form}, nullptr);
+      Modal modal;
+      modal.kind = Modal::Kind::kForm;
+      modal.form = &form;
+      Hand(std::move(modal), nullptr);
     };
     win32::Hooks().dialog_coming = [](DialogKind kind) {
       TheDriver().coming = kind;

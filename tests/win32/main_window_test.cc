@@ -1,0 +1,181 @@
+// The main window on the Win32 backend: its frame, controls and menu as the
+// layout gives them, its place, focus and Tab, lookups typed into it, and
+// the ways the program ends.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main.h"
+#include "dictionary/word_lists.h"
+#include "gui/desktop_position.h"
+#include "gui/testing.h"
+#include "tests/win32/program_fixture.h"
+
+namespace vorbix::win32_test {
+namespace {
+
+using gui::testing::Key;
+using gui::testing::LoopDeadline;
+using gui::testing::Post;
+using gui::testing::PressKey;
+using gui::testing::Type;
+
+std::string MenuText(HMENU menu, int position) {
+  wchar_t text[64] = {};
+  GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
+  return gui::win32::Narrow(text);
+}
+
+LONG FontWeight(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font.lfWeight;
+}
+
+// Runs `checks` from the program's message loop, then "Exit".
+void RunLoopWith(gui::Application& application, std::function<void()> checks) {
+  Post([checks = std::move(checks)] {
+    checks();
+    Form1->MenuItem3->Click();
+  });
+  const LoopDeadline deadline(application);
+  application.Run();
+}
+
+using MainWindowTest = ProgramTest;
+
+TEST_F(MainWindowTest, FrameControlsAndMenuAreTheLayouts) {
+  WriteSampleLists();
+  Start();
+  HWND window = Window(*Form1);
+  EXPECT_EQ(Form1->Caption(), "Vorbix Dictionary for English-Turkish");
+  EXPECT_EQ(Form1->ClientSize(), (gui::Size{406, 249}));
+
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  EXPECT_NE(ex_style & WS_EX_TOOLWINDOW, 0) << "the narrow caption of a tool window";
+  EXPECT_NE(style & WS_THICKFRAME, 0) << "a sizing border";
+  EXPECT_NE(style & WS_SYSMENU, 0) << "a close box";
+  EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+
+  // The menu bar lies outside the client area, which keeps 406 x 249.
+  HMENU bar = GetMenu(window);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  EXPECT_EQ(MenuText(bar, 0), "File");
+  EXPECT_EQ(MenuText(bar, 1), "Help");
+  EXPECT_EQ(MenuText(GetSubMenu(bar, 0), 0), "Exit");
+  EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 0), "About");
+  EXPECT_EQ(Form1->MenuItem3->Caption(), "Exit");
+  EXPECT_EQ(Form1->MenuItem4->Caption(), "About");
+
+  EXPECT_EQ(Form1->Edit1->Bounds(), (gui::Rect{56, 5, 348, 21}));
+  EXPECT_EQ(Form1->Memo1->Bounds(), (gui::Rect{0, 32, 406, 216}));
+  const gui::Rect label = Form1->Label1->Bounds();
+  EXPECT_EQ((gui::Point{label.left, label.top}), (gui::Point{8, 11}));
+  EXPECT_GT(label.width, 0) << "sizes itself to its text";
+  EXPECT_EQ(Form1->Label1->Caption(), "Word");
+  EXPECT_GE(FontWeight(Window(*Form1->Label1)), FW_BOLD);
+  EXPECT_LT(FontWeight(Window(*Form1->Edit1)), FW_BOLD);
+
+  // The result area: multi-line, word-wrapping, never a scroll bar.
+  const LONG_PTR memo = GetWindowLongPtrW(Window(*Form1->Memo1), GWL_STYLE);
+  EXPECT_NE(memo & ES_MULTILINE, 0);
+  EXPECT_EQ(memo & (WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL), 0);
+  EXPECT_EQ(Form1->Edit1->Text(), "");
+  EXPECT_TRUE(Form1->Memo1->Lines().empty());
+}
+
+TEST_F(MainWindowTest, ShownCentredOnTheVirtualDesktopWithTheFocusInTheWordBox) {
+  WriteSampleLists();
+  Start();
+  RunLoopWith(application_, [] {
+    EXPECT_TRUE(Form1->Visible());
+    const gui::Rect frame = Form1->Bounds();
+    const gui::Point place = gui::DesktopCentredPosition(
+        {0, 0}, {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)},
+        {frame.width, frame.height});
+    EXPECT_EQ((gui::Point{frame.left, frame.top}), place);
+    EXPECT_TRUE(Form1->Edit1->Focused());
+
+    // Tab goes between the word box and the result area; never the label.
+    PressKey(*Form1, Key::kTab);
+    EXPECT_TRUE(Form1->Memo1->Focused());
+    PressKey(*Form1, Key::kTab);
+    EXPECT_TRUE(Form1->Edit1->Focused());
+    PressKey(*Form1, Key::kTab, {.shift = true});
+    EXPECT_TRUE(Form1->Memo1->Focused());
+    EXPECT_TRUE(Form1->Memo1->Lines().empty()) << "Tab is no character of the result area";
+  });
+  EXPECT_TRUE(application_.Terminated());
+}
+
+TEST_F(MainWindowTest, EveryTypedLetterLooksUpTheWordSoFar) {
+  WriteSampleLists();
+  Start();
+  struct Case {
+    std::string typed;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"a", "elma"},           {"çi", "flower (çiçek)"},
+      {"şek", "sugar, şeker"}, {"İst", "İstanbul şehri"},
+      {"ıs", "wet (ıslak)"},   {"x", ""},  // no such word: an empty line
+  };
+  RunLoopWith(application_, [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      Form1->Edit1->SetText("");
+      Type(*Form1->Edit1, c.typed);
+      EXPECT_EQ(Form1->Edit1->Text(), c.typed);
+      EXPECT_EQ(Form1->Memo1->Lines(), std::vector<std::string>{c.line});
+    }
+  });
+}
+
+TEST_F(MainWindowTest, ALongEntryIsShownFromItsStartWithoutScrollBars) {
+  std::string entry;
+  for (int i = 0; i < 400; ++i) entry += "uzun satır " + std::to_string(i) + " ";
+  WriteLists("long\n", entry + "\n");
+  Start();
+  RunLoopWith(application_, [&] {
+    Type(*Form1->Edit1, "lo");
+    EXPECT_EQ(Form1->Memo1->Lines(), std::vector<std::string>{entry});
+    HWND memo = Window(*Form1->Memo1);
+    EXPECT_EQ(SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    EXPECT_GT(SendMessageW(memo, EM_GETLINECOUNT, 0, 0), 10) << "wrapped";
+    EXPECT_EQ(GetWindowLongPtrW(memo, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL), 0);
+  });
+}
+
+// "Exit" ends the program without closing the window; the close box and
+// Alt+F4 run the close handler. Each way closes the lists and ends the loop.
+TEST_F(MainWindowTest, EachWayOfEndingClosesTheListsAndEndsTheLoop) {
+  struct Way {
+    const char* name;
+    std::function<void()> end;
+  };
+  const std::vector<Way> ways = {
+      {"Exit", [] { Form1->MenuItem3->Click(); }},
+      {"close box", [] { Form1->Close(); }},
+      {"Alt+F4", [] { PressKey(*Form1, Key::kF4, {.alt = true}); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    gui::Application application;
+    WriteSampleLists();
+    application.Initialize();
+    application.CreateForm(Form1);
+    ASSERT_TRUE(EnglishFile.IsOpen());
+    Post(way.end);
+    const LoopDeadline deadline(application);
+    application.Run();
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_FALSE(EnglishFile.IsOpen());
+    EXPECT_FALSE(TurkishFile.IsOpen());
+    EXPECT_TRUE(Form1->Visible()) << "neither hidden nor destroyed before the program ends";
+  }
+}
+
+}  // namespace
+}  // namespace vorbix::win32_test
