@@ -1,0 +1,178 @@
+// The stored layouts that gui/win32/layout_gen.py makes of the program's
+// .ui files, read back as the Win32 backend reads them: every value the
+// windows need is there, and damaged data are refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gui/win32/layout_data.h"
+
+namespace vorbix::gui::win32 {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Layout Stored(const std::string& stem) {
+  return ParseLayout(stem, ReadFile(std::string(VORBIX_LAYOUTS_DIR) + "/" + stem + ".layout"));
+}
+
+const LayoutObject& Object(const Layout& layout, const std::string& name) {
+  for (const LayoutObject& object : layout.objects) {
+    if (object.Name() == name) return object;
+  }
+  throw std::runtime_error("no object " + name);
+}
+
+std::vector<std::string> Names(const Layout& layout) {
+  std::vector<std::string> names;
+  for (const LayoutObject& object : layout.objects) names.push_back(object.Name());
+  return names;
+}
+
+struct Geometry {
+  std::string name;
+  int left, top, width, height;
+};
+
+void ExpectGeometry(const Layout& layout, const std::vector<Geometry>& expected) {
+  for (const Geometry& g : expected) {
+    SCOPED_TRACE(g.name);
+    const LayoutObject& object = Object(layout, g.name);
+    EXPECT_EQ(object.Number("left"), g.left);
+    EXPECT_EQ(object.Number("top"), g.top);
+    EXPECT_EQ(object.Number("width"), g.width);
+    EXPECT_EQ(object.Number("height"), g.height);
+  }
+}
+
+TEST(StoredLayoutsTest, MainWindow) {
+  const Layout layout = Stored("tform1");
+  const LayoutObject& form = layout.Form();
+  EXPECT_EQ(form.type, "form");
+  EXPECT_EQ(form.value, "TForm1");
+  EXPECT_EQ(form.Text("caption"), "Vorbix Dictionary for English-Turkish");
+  EXPECT_EQ(form.Number("clientWidth"), 406);
+  EXPECT_EQ(form.Number("clientHeight"), 249);
+  EXPECT_EQ(form.Text("borderStyle"), "sizeToolWin");
+  EXPECT_EQ(form.Text("position"), "desktopCenter");
+  EXPECT_EQ(Names(layout),
+            (std::vector<std::string>{"Form1", "Label1", "Edit1", "Memo1", "MainMenu1", "MenuItem1",
+                                      "MenuItem2", "MenuItem3", "MenuItem4"}));
+  ExpectGeometry(layout, {{"Form1", 857, 379, 406, 268},
+                          {"Label1", 8, 11, 31, 14},
+                          {"Edit1", 56, 5, 348, 21},
+                          {"Memo1", 0, 32, 406, 216}});
+
+  const LayoutObject& label = Object(layout, "Label1");
+  EXPECT_EQ(label.value, "Label");
+  EXPECT_EQ(label.Text("caption"), "Word");
+  EXPECT_TRUE(label.Flag("bold"));
+  EXPECT_EQ(label.Text("focus"), "none");
+  const LayoutObject& edit = Object(layout, "Edit1");
+  EXPECT_EQ(edit.value, "Edit");
+  EXPECT_EQ(edit.Number("tabOrder"), 0);
+  EXPECT_EQ(edit.Number("maxLength"), 2147483647);
+  EXPECT_FALSE(edit.Find("text")) << "starts empty";
+  const LayoutObject& memo = Object(layout, "Memo1");
+  EXPECT_EQ(memo.value, "Memo");
+  EXPECT_EQ(memo.Number("tabOrder"), 1);
+  EXPECT_TRUE(memo.Flag("wordWrap"));
+  EXPECT_TRUE(memo.Flag("tabChangesFocus"));
+  EXPECT_FALSE(memo.Flag("verticalScrollBar", true));
+  EXPECT_FALSE(memo.Flag("horizontalScrollBar", true));
+
+  EXPECT_EQ(Object(layout, "MainMenu1").List("items"),
+            (std::vector<std::string>{"MenuItem1", "MenuItem2"}));
+  EXPECT_EQ(Object(layout, "MenuItem1").Text("caption"), "File");
+  EXPECT_EQ(Object(layout, "MenuItem1").List("items"), std::vector<std::string>{"MenuItem3"});
+  EXPECT_EQ(Object(layout, "MenuItem2").Text("caption"), "Help");
+  EXPECT_EQ(Object(layout, "MenuItem2").List("items"), std::vector<std::string>{"MenuItem4"});
+  EXPECT_EQ(Object(layout, "MenuItem3").type, "command");
+  EXPECT_EQ(Object(layout, "MenuItem3").Text("caption"), "Exit");
+  EXPECT_EQ(Object(layout, "MenuItem4").Text("caption"), "About");
+}
+
+TEST(StoredLayoutsTest, AboutWindowCarriesItsPicture) {
+  const Layout layout = Stored("tformabout");
+  const LayoutObject& form = layout.Form();
+  EXPECT_EQ(form.value, "Tformabout");
+  EXPECT_EQ(form.Text("caption"), "About");
+  EXPECT_EQ(form.Number("clientWidth"), 342);
+  EXPECT_EQ(form.Number("clientHeight"), 196);
+  EXPECT_EQ(form.Text("borderStyle"), "sizeToolWin");
+  EXPECT_EQ(form.Text("position"), "desktopCenter");
+  EXPECT_EQ(Names(layout), (std::vector<std::string>{"formabout", "BitBtn1", "Image1", "Label1"}));
+  ExpectGeometry(
+      layout,
+      {{"BitBtn1", 264, 161, 75, 30}, {"Image1", 8, 8, 202, 183}, {"Label1", 224, 8, 109, 66}});
+
+  const LayoutObject& button = Object(layout, "BitBtn1");
+  EXPECT_EQ(button.value, "BitBtn");
+  EXPECT_EQ(button.Text("caption"), "&OK");
+  EXPECT_TRUE(button.Flag("default"));
+  EXPECT_EQ(button.Text("kind"), "ok");
+  EXPECT_EQ(button.Number("modalResult"), 1);
+  EXPECT_EQ(button.Number("tabOrder"), 0);
+  EXPECT_EQ(button.Text("focus"), "tab");
+
+  const LayoutObject& image = Object(layout, "Image1");
+  EXPECT_EQ(image.value, "Image");
+  EXPECT_FALSE(image.Flag("stretch", true));
+  EXPECT_EQ(image.Text("picture"), ReadFile(VORBIX_ABOUT_PICTURE)) << "the About picture, whole";
+
+  const LayoutObject& label = Object(layout, "Label1");
+  EXPECT_TRUE(label.Flag("bold"));
+  EXPECT_FALSE(label.Flag("wordWrap", true));
+  const std::string caption = label.Text("caption");
+  EXPECT_EQ(caption.rfind("Vorbix Dictionary\n\n", 0), 0u);
+  EXPECT_EQ(std::count(caption.begin(), caption.end(), '\n'), 4) << "five lines";
+}
+
+TEST(StoredLayoutsTest, ResourceScriptsNameTheLayoutsAfterTheirClassInCapitals) {
+  EXPECT_EQ(ReadFile(std::string(VORBIX_LAYOUTS_DIR) + "/tform1.rc").rfind("TFORM1 RCDATA \"", 0),
+            0u);
+  EXPECT_EQ(
+      ReadFile(std::string(VORBIX_LAYOUTS_DIR) + "/tformabout.rc").rfind("TFORMABOUT RCDATA \"", 0),
+      0u);
+}
+
+TEST(StoredLayoutsTest, DamagedDataAreRefusedWithTheLayoutsName) {
+  const std::string good = ReadFile(std::string(VORBIX_LAYOUTS_DIR) + "/tform1.layout");
+  struct Case {
+    const char* what;
+    std::string data;
+  };
+  const std::vector<Case> cases = {
+      {"empty", ""},
+      {"no marker", "XXLAYOUT1\n" + good.substr(10)},
+      {"cut short", good.substr(0, good.size() - 3)},
+      {"a property before any object", std::string("VXLAYOUT1\n\x04\0name\x01\0\0\0x", 21)},
+      {"no form", std::string("VXLAYOUT1\n\x07\0control\x04\0\0\0Edit", 27)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      ParseLayout("TFORM1", c.data);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("Layout TFORM1 is damaged: ", 0), 0u)
+          << error.what();
+    }
+  }
+  const Layout layout = ParseLayout("TFORM1", good);
+  LayoutObject edit = Object(layout, "Edit1");
+  edit.properties.emplace_back("width2", "12px");
+  EXPECT_THROW(edit.Number("width2"), std::runtime_error) << "not a number";
+}
+
+}  // namespace
+}  // namespace vorbix::gui::win32
