@@ -1,0 +1,116 @@
+#!/bin/bash
+# vorbix.exe as a person uses it, under Wine in an Xvfb of its own with a
+# window manager (openbox), driven with xdotool: the main window's title and
+# place, a word typed and its entry read back, About opened and closed with
+# O, Alt+F4, and exit code 0. What the windows show is read with
+# window_texts.exe, beside the program in the same Wine prefix.
+#
+#   end_to_end.sh <wine loader> <vorbix.exe> <window_texts.exe> <folder with share/>
+#                 [<word> <entry> [<screenshot.png>]]
+#
+# The program runs in a copy of the folder, as its current folder. With a
+# screenshot path, the main window showing the entry is saved there.
+set -euo pipefail
+
+loader=$1
+program=$(realpath "$2")
+window_texts=$(realpath "$3")
+lists=$(realpath "$4")
+word=${5:-ci}
+entry=${6:-şehir}
+screenshot=${7:-}
+title="Vorbix Dictionary for English-Turkish"
+
+fail() {
+  echo "end_to_end.sh: $*" >&2
+  exit 1
+}
+
+xvfb=""
+openbox_pid=""
+program_pid=""
+work=$(mktemp -d /tmp/vorbix-e2e.XXXXXX)
+cleanup() {
+  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+  WINEPREFIX="$work/prefix" wineserver -k >/dev/null 2>&1 || true
+  [[ -n "$openbox_pid" ]] && kill "$openbox_pid" 2>/dev/null || true
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to 60 s for a command to succeed: the windows answer in their
+# own time under Wine.
+until_true() {
+  local deadline=$((SECONDS + 60))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+}
+
+number_file="$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+xvfb=$!
+until_true test -s "$number_file" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$number_file")"
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+"$loader" wineboot -i >/dev/null 2>&1 || fail "no Wine prefix"
+
+mkdir "$work/run"
+cp -r "$lists/share" "$work/run/share"
+(cd "$work/run" && exec "$loader" "$program") &
+program_pid=$!
+
+texts() { "$loader" "$window_texts" "$1" | tr -d '\r'; }
+
+# Title and place: centred on the whole desktop.
+until_true xdotool search --onlyvisible --name "^$title\$" || fail "no main window"
+window=$(xdotool search --onlyvisible --name "^$title\$" | head -n1)
+[[ "$(xdotool getwindowname "$window")" == "$title" ]] || fail "title"
+main=$(texts "$title")
+read -r _ left top width height <<<"$(grep '^frame ' <<<"$main")"
+read -r _ desktop_width desktop_height <<<"$(grep '^desktop ' <<<"$main")"
+echo "main window at $left,$top, $width x $height on $desktop_width x $desktop_height"
+((left == (desktop_width - width) / 2 && top == (desktop_height - height) / 2)) ||
+  fail "not centred: $left,$top"
+
+# A word typed into the word box, which has the focus, and its entry.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool type --delay 100 "$word"
+shows_entry() { texts "$title" | grep -Fxq "control Edit $entry\\r\\n"; }
+until_true shows_entry || fail "typed \"$word\", the result area shows: $(texts "$title" | grep Edit)"
+texts "$title" | grep -Fxq "control Edit $word" || fail "the word box does not hold \"$word\""
+echo "typed \"$word\": $entry"
+if [[ -n "$screenshot" ]]; then
+  import -window root "$work/screen.png"
+  # The frame with a margin for the window manager's border.
+  convert "$work/screen.png" -crop "$((width + 8))x$((height + 8))+$((left - 4))+$((top - 4))" \
+    +repage "$screenshot"
+  echo "screenshot: $screenshot"
+fi
+
+# About: from the menu by the keyboard (F10, then Help, About); modal.
+xdotool key --delay 150 F10 Right Down Return
+until_true xdotool search --onlyvisible --name '^About$' || fail "no About window"
+about=$(texts About)
+grep -Fxq "control Button &OK" <<<"$about" || fail "About has no OK button"
+grep -Fq "control Static Vorbix Dictionary\\r\\n\\r\\n" <<<"$about" ||
+  grep -Fq "control Static Vorbix Dictionary\\n\\n" <<<"$about" || fail "About text"
+grep -Fxq "enabled 0" <<<"$(texts "$title")" || fail "the main window takes input under About"
+xdotool key o
+about_gone() { ! texts About; }
+until_true about_gone || fail "O did not close About"
+grep -Fxq "enabled 1" <<<"$(texts "$title")" || fail "the main window stays disabled"
+echo "About opened and closed with O"
+
+# Alt+F4 ends the program with exit code 0.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key alt+F4
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+((status == 0)) || fail "exit code $status"
+echo "Alt+F4: exit code 0"

@@ -1,0 +1,83 @@
+// Tells what a window of the program shows, for the end-to-end test that
+// drives vorbix.exe from outside as a person would: run under Wine beside
+// the program, it prints the top-level window with the given title (its
+// place, size and whether it takes input) and the text of each of its
+// controls, in UTF-8, one line each. Exit code 1 when there is no such
+// window.
+//   window_texts.exe <title>
+#include <shellapi.h>
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), length,
+                      nullptr, nullptr);
+  return out;
+}
+
+// Another process's controls give their text only through WM_GETTEXT.
+std::wstring TextOf(HWND window) {
+  const auto length = static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const auto copied = static_cast<int>(
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
+void Print(const std::string& line) {
+  std::string out = line + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written,
+            nullptr);
+}
+
+std::string Escaped(const std::wstring& text) {
+  std::string out;
+  for (const char c : Utf8(text)) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+BOOL CALLBACK PrintControl(HWND control, LPARAM /*unused*/) {
+  wchar_t name[64] = {};
+  GetClassNameW(control, name, 64);
+  Print("control " + Utf8(name) + " " + Escaped(TextOf(control)));
+  return TRUE;
+}
+
+}  // namespace
+
+int main() {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (arguments == nullptr || count != 2) {
+    Print("usage: window_texts.exe <title>");
+    return 2;
+  }
+  HWND window = FindWindowW(nullptr, arguments[1]);
+  if (window == nullptr || !IsWindowVisible(window)) return 1;
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  Print("frame " + std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
+        std::to_string(frame.right - frame.left) + " " + std::to_string(frame.bottom - frame.top));
+  Print("desktop " + std::to_string(GetSystemMetrics(SM_CXVIRTUALSCREEN)) + " " +
+        std::to_string(GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+  Print(std::string("enabled ") + (IsWindowEnabled(window) ? "1" : "0"));
+  EnumChildWindows(window, PrintControl, 0);
+  return 0;
+}
