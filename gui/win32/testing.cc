@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,7 +146,11 @@ void ActOnModal() {
     pending.modal.caption = win32::WindowText(pending.dialog);
     pending.modal.text = DialogText(pending.dialog);
   }
-  pending.watch->act(pending.modal);
+  try {
+    pending.watch->act(pending.modal);
+  } catch (...) {
+    ADD_FAILURE() << "The answer to the modal window threw";
+  }
   // What `act` did may still be on its way through the queue.
   driver.checks.push_back(std::move(pending));
   PostMessageW(driver.window, kCheckEnded, 0, 0);
@@ -196,7 +201,15 @@ LRESULT CALLBACK DriverProcedure(HWND window, UINT message, WPARAM wparam, LPARA
       if (driver.posted.empty()) return 0;
       std::function<void()> action = std::move(driver.posted.front());
       driver.posted.pop_front();
-      action();
+      // A test's action must not take an exception through the window
+      // procedure.
+      try {
+        action();
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << "A posted action threw: " << error.what();
+      } catch (...) {
+        ADD_FAILURE() << "A posted action threw";
+      }
       return 0;
     }
     case kActOnModal:

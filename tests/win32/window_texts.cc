@@ -5,8 +5,9 @@
 // controls, in UTF-8, one line each. Exit code 1 when there is no such
 // window.
 //   window_texts.exe <title>
-#include <shellapi.h>
 #include <windows.h>
+// windows.h must come first.
+#include <shellapi.h>
 
 #include <string>
 
