@@ -44,7 +44,7 @@ std::string_view StoredLayout(const std::string& name) {
 void FitToText(HWND label) {
   const std::wstring text = Widen(win32::WindowText(label));
   HDC dc = GetDC(label);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  HGDIOBJ old = SelectObject(dc, win32::FromInteger<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
   RECT area{0, 0, 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
             DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
@@ -105,8 +105,7 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
                                 WS_CHILD | WS_VISIBLE | control.style | (tab_stop ? WS_TABSTOP : 0),
                                 object.Number("left"), object.Number("top"), object.Number("width"),
                                 object.Number("height"), form.GetNative().window,
-                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                                GetModuleHandleW(nullptr), nullptr);
+                                win32::FromInteger<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr)
     throw std::runtime_error("Control " + object.Name() + " cannot be created");
 

@@ -90,13 +90,13 @@ void Handle(Call& call) {
       call.handled = true;
       break;
     case WM_DRAWITEM:
-      DrawPicture(form, *reinterpret_cast<const DRAWITEMSTRUCT*>(call.lparam));
+      DrawPicture(form, *FromInteger<const DRAWITEMSTRUCT*>(call.lparam));
       call.result = TRUE;
       call.handled = true;
       break;
     case WM_CTLCOLORSTATIC: {
       // Labels are transparent: the window's background shows behind them.
-      HDC dc = reinterpret_cast<HDC>(call.wparam);
+      HDC dc = FromInteger<HDC>(static_cast<std::intptr_t>(call.wparam));
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
       call.result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -110,12 +110,12 @@ void Handle(Call& call) {
 
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    const auto* create = FromInteger<const CREATESTRUCTW*>(lparam);
     auto* form = static_cast<Form*>(create->lpCreateParams);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     form->GetNative().window = window;
   }
-  auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* form = FromInteger<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (form == nullptr) return DefWindowProcW(window, message, wparam, lparam);
   Call call{form, window, message, wparam, lparam};
   // No exception leaves a window procedure: the application's boundary

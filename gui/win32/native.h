@@ -11,6 +11,7 @@
 // windows.h must come first.
 #include <commctrl.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,13 @@ struct Component::Native {
 };
 
 namespace win32 {
+
+// Win32 hands handles and pointers over in integer parameters (WPARAM,
+// LPARAM, LONG_PTR, a control's identifier as its HMENU).
+template <typename T>
+T FromInteger(std::intptr_t value) {
+  return reinterpret_cast<T>(value);  // NOLINT(performance-no-int-to-ptr)
+}
 
 // UTF-8 to UTF-16 and back; malformed UTF-8 becomes U+FFFD.
 std::wstring Widen(std::string_view text);

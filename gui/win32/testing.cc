@@ -105,7 +105,7 @@ BOOL CALLBACK LongestStaticText(HWND child, LPARAM found) {
   GetClassNameW(child, name, 16);
   if (lstrcmpiW(name, L"Static") == 0 && (GetWindowLongW(child, GWL_STYLE) & SS_ICON) != SS_ICON) {
     std::string text = win32::WindowText(child);
-    auto* longest = reinterpret_cast<std::string*>(found);
+    auto* longest = win32::FromInteger<std::string*>(found);
     if (text.size() > longest->size()) *longest = std::move(text);
   }
   return TRUE;
@@ -121,7 +121,7 @@ std::string DialogText(HWND dialog) {
 LRESULT CALLBACK SeeDialogs(int code, WPARAM wparam, LPARAM lparam) {
   Driver& driver = TheDriver();
   if (code == HCBT_ACTIVATE && driver.dialog_coming) {
-    auto window = reinterpret_cast<HWND>(wparam);
+    auto window = win32::FromInteger<HWND>(static_cast<std::intptr_t>(wparam));
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
     if (std::wstring(name) == L"#32770") {

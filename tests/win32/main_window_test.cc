@@ -28,7 +28,8 @@ std::string MenuText(HMENU menu, int position) {
 
 LONG FontWeight(HWND control) {
   LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  GetObjectW(gui::win32::FromInteger<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+             &font);
   return font.lfWeight;
 }
 

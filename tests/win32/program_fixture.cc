@@ -10,7 +10,7 @@ namespace {
 
 std::filesystem::path NewFolder() {
   static int count = 0;
-  const std::filesystem::path folder =
+  std::filesystem::path folder =
       std::filesystem::temp_directory_path() /
       ("vorbix-win32-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++count));
   std::filesystem::remove_all(folder);
