@@ -1,16 +1,22 @@
 #include "tests/support/temp_folder.h"
 
-#include <stdlib.h>
-
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace vorbix::testing {
 
+// create_directory() makes the folder only when it is not there yet, so the
+// folder is this object's alone (mkdtemp() is POSIX only).
 TempFolder::TempFolder() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vorbix-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  std::random_device random;
+  for (int attempt = 0; path_.empty(); ++attempt) {
+    if (attempt == 100) throw std::runtime_error("cannot create a folder in " + temp.string());
+    const std::filesystem::path candidate =
+        temp / ("vorbix-test-" + std::to_string(random()) + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) path_ = candidate;
+  }
   std::filesystem::current_path(path_);
 }
 
