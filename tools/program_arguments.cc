@@ -1,9 +1,13 @@
 #include "tools/program_arguments.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 // windows.h first: shellapi.h needs its types.
 #include <shellapi.h>
+
+#include <cstdio>
 #endif
 
 namespace vorbix {
@@ -36,14 +40,17 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return args;
 }
 
-Utf8Console::Utf8Console()
+StandardStreams::StandardStreams()
     : input_code_page_(::GetConsoleCP()), output_code_page_(::GetConsoleOutputCP()) {
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stderr), _O_BINARY);
+  if (!::_isatty(::_fileno(stdin))) ::_setmode(::_fileno(stdin), _O_BINARY);
   // Both are 0 without a console.
   if (input_code_page_ != 0) ::SetConsoleCP(CP_UTF8);
   if (output_code_page_ != 0) ::SetConsoleOutputCP(CP_UTF8);
 }
 
-Utf8Console::~Utf8Console() {
+StandardStreams::~StandardStreams() {
   if (input_code_page_ != 0) ::SetConsoleCP(input_code_page_);
   if (output_code_page_ != 0) ::SetConsoleOutputCP(output_code_page_);
 }
@@ -54,8 +61,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-Utf8Console::Utf8Console() = default;
-Utf8Console::~Utf8Console() = default;
+StandardStreams::StandardStreams() = default;
+StandardStreams::~StandardStreams() = default;
 
 #endif
 

@@ -11,15 +11,20 @@ namespace vorbix {
 // taken from the UTF-16 command line instead.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
-// While it lives, a Windows console shows and takes the program's UTF-8
-// text as UTF-8; the console's own code pages are put back afterwards.
-// Nothing elsewhere, nor when the streams are not a console.
-class Utf8Console {
+// The standard streams as the programs want them on Windows (nothing changes
+// elsewhere), while this object lives:
+// - standard output and error pass their bytes unchanged, so lines end in LF
+//   as on Linux, not CR LF; so does standard input when it is a file or a
+//   pipe. Typed at a console it keeps the console's ways (Enter gives CR LF,
+//   taken as LF; Ctrl-Z ends it);
+// - a console shows and takes UTF-8; its own code pages are put back
+//   afterwards.
+class StandardStreams {
  public:
-  Utf8Console();
-  ~Utf8Console();
-  Utf8Console(const Utf8Console&) = delete;
-  Utf8Console& operator=(const Utf8Console&) = delete;
+  StandardStreams();
+  ~StandardStreams();
+  StandardStreams(const StandardStreams&) = delete;
+  StandardStreams& operator=(const StandardStreams&) = delete;
 
  private:
   [[maybe_unused]] unsigned input_code_page_ = 0;

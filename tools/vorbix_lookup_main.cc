@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  const vorbix::Utf8Console console;
+  const vorbix::StandardStreams streams;
   const std::vector<std::string> arguments = vorbix::ProgramArguments(argc, argv);
   const std::vector<std::string_view> raw(arguments.begin(), arguments.end());
   const vorbix::LookupArguments args = vorbix::ParseLookupArguments(raw);

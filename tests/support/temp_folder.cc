@@ -7,16 +7,20 @@
 namespace vorbix::testing {
 
 // create_directory() makes the folder only when it is not there yet, so the
-// folder is this object's alone (mkdtemp() is POSIX only).
-TempFolder::TempFolder() : previous_(std::filesystem::current_path()) {
+// folder is the caller's alone (mkdtemp() is POSIX only).
+std::filesystem::path MakeTempFolder(std::string_view prefix) {
   const std::filesystem::path temp = std::filesystem::temp_directory_path();
   std::random_device random;
-  for (int attempt = 0; path_.empty(); ++attempt) {
-    if (attempt == 100) throw std::runtime_error("cannot create a folder in " + temp.string());
-    const std::filesystem::path candidate =
-        temp / ("vorbix-test-" + std::to_string(random()) + std::to_string(random()));
-    if (std::filesystem::create_directory(candidate)) path_ = candidate;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path candidate =
+        temp / (std::string(prefix) + std::to_string(random()) + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) return candidate;
   }
+  throw std::runtime_error("cannot create a folder in " + temp.string());
+}
+
+TempFolder::TempFolder()
+    : path_(MakeTempFolder("vorbix-test-")), previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(path_);
 }
 
