@@ -62,7 +62,6 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 StandardStreams::StandardStreams() = default;
-StandardStreams::~StandardStreams() = default;
 
 #endif
 

@@ -22,13 +22,15 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 class StandardStreams {
  public:
   StandardStreams();
-  ~StandardStreams();
   StandardStreams(const StandardStreams&) = delete;
   StandardStreams& operator=(const StandardStreams&) = delete;
+#ifdef _WIN32
+  ~StandardStreams();
 
  private:
-  [[maybe_unused]] unsigned input_code_page_ = 0;
-  [[maybe_unused]] unsigned output_code_page_ = 0;
+  unsigned input_code_page_ = 0;
+  unsigned output_code_page_ = 0;
+#endif
 };
 
 }  // namespace vorbix
