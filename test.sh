@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything that is missing, builds, and runs every test: once in a
 # normal build with warnings as errors, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and once cross-built for Windows under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,6 +30,10 @@ build() {
 
 build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVORBIX_SANITIZE=ON -DVORBIX_BENCH=OFF
+
+# Windows: the 64-bit programs and their tests under Wine, the 32-bit
+# programs built and linked.
+scripts/test-windows.sh
 
 # Fuzzing: each target for a bounded time from its committed seeds, with
 # AddressSanitizer and UndefinedBehaviorSanitizer. What a run adds to the

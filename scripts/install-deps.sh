@@ -9,8 +9,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick
-  binutils-mingw-w64-i686
+  binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   g++-mingw-w64-i686-win32
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
+  wine wine64 zip
   python3 hyperfine time
   clang-14 libclang-rt-14-dev clang-tidy cppcheck
   dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins

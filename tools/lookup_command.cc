@@ -1,9 +1,5 @@
 #include "tools/lookup_command.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -14,6 +10,7 @@
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_lists.h"
+#include "tools/current_folder.h"
 
 namespace vorbix {
 namespace {
@@ -22,9 +19,8 @@ constexpr std::string_view kProgram = "vorbix-lookup: ";
 
 bool EnterDirectories(const LookupArguments& args, std::ostream& err) {
   for (const std::string& dir : args.directories) {
-    if (chdir(dir.c_str()) != 0) {
-      err << kProgram << "cannot change to folder '" << dir << "': " << std::strerror(errno)
-          << '\n';
+    if (const std::string error = EnterFolder(dir); !error.empty()) {
+      err << kProgram << "cannot change to folder '" << dir << "': " << error << '\n';
       return false;
     }
   }

@@ -3,15 +3,19 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/lookup_arguments.h"
 #include "tools/lookup_command.h"
+#include "tools/program_arguments.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  const std::vector<std::string_view> raw(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const vorbix::StandardStreams streams;
+  const std::vector<std::string> arguments = vorbix::ProgramArguments(argc, argv);
+  const std::vector<std::string_view> raw(arguments.begin(), arguments.end());
   const vorbix::LookupArguments args = vorbix::ParseLookupArguments(raw);
   if (!args.error.empty()) {
     std::cerr << "vorbix-lookup: " << args.error << '\n' << vorbix::kLookupUsage;

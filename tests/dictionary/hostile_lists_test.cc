@@ -22,6 +22,10 @@ using testing::LongLine;
 class HostileListsTest : public ::testing::Test {
  protected:
   void WriteLists(std::string_view english, std::string_view turkish) {
+    // An open list is locked, and on Windows that keeps its file from being
+    // rewritten too.
+    if (english_.IsOpen()) english_.Close();
+    if (turkish_.IsOpen()) turkish_.Close();
     folder_.Write("share/english", english);
     folder_.Write("share/turkish", turkish);
     english_.Bind("share/english");

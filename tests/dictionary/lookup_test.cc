@@ -139,6 +139,9 @@ TEST_F(LookupFlowTest, TypingLetterByLetter) {
   EXPECT_EQ(LookUp(english_, turkish_, ""), std::nullopt);
 }
 
+// Taking a list away while it is open: Windows refuses that to every program,
+// since the list is open without sharing.
+#ifndef _WIN32
 TEST_F(LookupFlowTest, ListThatCannotBeReopenedFailsAndTheNextLookupRetries) {
   std::filesystem::rename("share/english", "share/english.away");
   try {
@@ -164,6 +167,7 @@ TEST_F(LookupFlowTest, TurkishListThatCannotBeReopenedFails) {
   }
   EXPECT_FALSE(turkish_.IsOpen());
 }
+#endif
 
 }  // namespace
 }  // namespace vorbix

@@ -1,9 +1,12 @@
 // Opening, closing and the errors of a word list.
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -43,6 +46,9 @@ TEST_F(WordListStateTest, OpenFailuresNameTheCause) {
   EXPECT_FALSE(std::filesystem::exists("share/missing")) << "an open must never create a file";
 }
 
+// Windows has no mode bits to take away, and no fork() or FIFO: its own
+// refusals are in windows_files_test.cc.
+#ifndef _WIN32
 TEST_F(WordListStateTest, UnreadableFileIsAccessDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   folder_.Write("share/english", "apple\n");
@@ -51,6 +57,7 @@ TEST_F(WordListStateTest, UnreadableFileIsAccessDenied) {
   EXPECT_EQ(ErrorOf([&] { list_.Open(); }), "Access denied");
   EXPECT_FALSE(list_.IsOpen());
 }
+#endif
 
 TEST_F(WordListStateTest, OperationsOnAClosedListFail) {
   folder_.Write("share/english", "apple\n");
@@ -74,6 +81,9 @@ TEST_F(WordListStateTest, OpenBeforeBindFails) {
   EXPECT_FALSE(list_.IsOpen());
 }
 
+// Removing a list while it is open: Windows refuses that to every program,
+// since the list is open without sharing.
+#ifndef _WIN32
 TEST_F(WordListStateTest, FailedReopenLeavesTheListClosed) {
   folder_.Write("share/english", "apple\nbook\n");
   list_.Bind("share/english");
@@ -88,6 +98,7 @@ TEST_F(WordListStateTest, FailedReopenLeavesTheListClosed) {
   list_.Open();
   EXPECT_EQ(list_.ReadLine(), "cherry");
 }
+#endif
 
 TEST_F(WordListStateTest, BothSeparatorsWork) {
   folder_.Write("share/sub/english", "apple\n");
@@ -121,6 +132,7 @@ TEST_F(WordListStateTest, AnOpenListKeepsOthersOut) {
   EXPECT_EQ(ErrorOf([&] { second.Open(); }), "Access denied");
   EXPECT_FALSE(second.IsOpen());
 
+#ifndef _WIN32
   // Another process is refused as well.
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -132,6 +144,7 @@ TEST_F(WordListStateTest, AnOpenListKeepsOthersOut) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
 
   // Reopening the same list is no conflict, and closing lets others in.
   list_.Open();
@@ -141,12 +154,14 @@ TEST_F(WordListStateTest, AnOpenListKeepsOthersOut) {
   EXPECT_EQ(second.ReadLine(), "apple");
 }
 
+#ifndef _WIN32
 TEST_F(WordListStateTest, FifoInPlaceOfAListDoesNotHang) {
   ASSERT_EQ(::mkfifo("list", 0600), 0);
   list_.Bind("list");
   EXPECT_EQ(ErrorOf([&] { list_.Open(); }), "Not a regular file");
   EXPECT_FALSE(list_.IsOpen());
 }
+#endif
 
 }  // namespace
 }  // namespace vorbix

@@ -1,16 +1,26 @@
 #include "tests/support/temp_folder.h"
 
-#include <stdlib.h>
-
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace vorbix::testing {
 
-TempFolder::TempFolder() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vorbix-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+// create_directory() makes the folder only when it is not there yet, so the
+// folder is the caller's alone (mkdtemp() is POSIX only).
+std::filesystem::path MakeTempFolder(std::string_view prefix) {
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path candidate =
+        temp / (std::string(prefix) + std::to_string(random()) + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) return candidate;
+  }
+  throw std::runtime_error("cannot create a folder in " + temp.string());
+}
+
+TempFolder::TempFolder()
+    : path_(MakeTempFolder("vorbix-test-")), previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(path_);
 }
 

@@ -7,6 +7,10 @@
 
 namespace vorbix::testing {
 
+// Creates a fresh, empty folder named `prefix` and a random part in the
+// system's folder for temporary files, and returns its path.
+std::filesystem::path MakeTempFolder(std::string_view prefix);
+
 // A fresh folder that is the current directory for the life of the object,
 // removed with everything in it afterwards.
 class TempFolder {

@@ -1,10 +1,13 @@
 #ifndef VORBIX_TESTS_TOOLS_CHILD_PROCESS_H_
 #define VORBIX_TESTS_TOOLS_CHILD_PROCESS_H_
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,12 +55,19 @@ class ChildProcess {
  private:
   void Kill();
 
+#ifdef _WIN32
+  // The process, its input pipe and the threads that gather its output
+  // (child_process_windows.cc).
+  struct Windows;
+  std::unique_ptr<Windows> windows_;
+#else
   pid_t pid_ = -1;
   int in_fd_ = -1;
   int out_fd_ = -1;
   int err_fd_ = -1;
   std::string out_;
   std::string err_;
+#endif
 };
 
 // Runs `program` to its end with `input` on its standard input.

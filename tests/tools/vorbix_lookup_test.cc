@@ -1,9 +1,14 @@
 // Runs the built vorbix-lookup program in a temporary folder.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tests/tools/child_process.h"
 #include "tools/lookup_arguments.h"
 
@@ -36,12 +42,31 @@ constexpr std::string_view kTurkish = "elma\n-imsi\nkitap\nçay\nx\ty\xfe\0z\nsu
 
 class VorbixLookupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorbix-lookup-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-  }
+  void SetUp() override { root_ = testing::MakeTempFolder("vorbix-lookup-test-"); }
   void TearDown() override { fs::remove_all(root_); }
+
+  // Held as another program would hold it: a second copy of vorbix-lookup,
+  // or the window. Released by Release().
+  void Hold(const fs::path& path) {
+#ifdef _WIN32
+    held_ = ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held_, INVALID_HANDLE_VALUE);
+#else
+    held_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held_, 0);
+    ASSERT_EQ(flock(held_, LOCK_EX | LOCK_NB), 0);
+#endif
+  }
+  void Release() {
+#ifdef _WIN32
+    if (held_ != INVALID_HANDLE_VALUE) ::CloseHandle(held_);
+    held_ = INVALID_HANDLE_VALUE;
+#else
+    if (held_ >= 0) close(held_);
+    held_ = -1;
+#endif
+  }
 
   void WriteFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());
@@ -62,7 +87,20 @@ class VorbixLookupTest : public ::testing::Test {
   }
 
   fs::path root_;
+#ifdef _WIN32
+  HANDLE held_ = INVALID_HANDLE_VALUE;
+#else
+  int held_ = -1;
+#endif
 };
+
+// A folder name with Turkish letters beyond ASCII, dotted and dotless i in
+// both cases.
+constexpr char kTurkishFolder[] = "Sözlük/İçerik ığ";
+
+fs::path Utf8Path(std::string_view utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 struct WordsCase {
   Args args;
@@ -103,6 +141,10 @@ TEST_F(VorbixLookupTest, DashCEntersTheFolderFirst) {
       {"book", "-C", "dict/sub"},
       {"-C", "dict", "-C", "sub", "book"},
       {"-C", (root_ / "dict" / "sub").string(), "book"},
+#ifdef _WIN32
+      {"-C", "dict\\sub", "book"},
+      {"-C", (root_ / "dict" / "sub").string() + "\\", "book"},
+#endif
   };
   for (const Args& args : cases) {
     SCOPED_TRACE("-C case: " + args[1]);
@@ -111,6 +153,31 @@ TEST_F(VorbixLookupTest, DashCEntersTheFolderFirst) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_code, 0);
   }
+}
+
+TEST_F(VorbixLookupTest, DashCTakesTurkishLettersInUtf8) {
+  WriteLists(root_ / Utf8Path(kTurkishFolder));
+  std::string backslashed = kTurkishFolder;
+  for (char& c : backslashed) {
+    if (c == '/') c = '\\';
+  }
+#ifdef _WIN32
+  const std::vector<std::string> folders = {kTurkishFolder, backslashed};
+#else
+  const std::vector<std::string> folders = {kTurkishFolder};
+#endif
+  for (const std::string& folder : folders) {
+    SCOPED_TRACE(folder);
+    const ProcessResult result = Run({"-C", folder, "çay", "book"});
+    EXPECT_EQ(result.out, "çay\nkitap\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_code, 0);
+  }
+  // A folder that is not there is named in the error as it was given.
+  const ProcessResult result = Run({"-C", std::string(kTurkishFolder) + "x", "book"});
+  EXPECT_EQ(result.err, "vorbix-lookup: cannot change to folder '" + std::string(kTurkishFolder) +
+                            "x': No such file or directory\n");
+  EXPECT_EQ(result.exit_code, 2);
 }
 
 TEST_F(VorbixLookupTest, FolderThatCannotBeEnteredIsAnError) {
@@ -180,7 +247,6 @@ TEST_F(VorbixLookupTest, AnswersEachInputLineBeforeTheNextArrives) {
 }
 
 TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
-  int lock_fd = -1;
   const struct {
     std::string_view name;
     std::function<void()> set_up;
@@ -200,9 +266,7 @@ TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
       {"Turkish list held by another program",
        [&] {
          WriteLists(root_);
-         lock_fd = open((root_ / "share" / "turkish").c_str(), O_RDONLY | O_CLOEXEC);
-         ASSERT_GE(lock_fd, 0);
-         ASSERT_EQ(flock(lock_fd, LOCK_EX | LOCK_NB), 0);
+         Hold(root_ / "share" / "turkish");
        },
        "vorbix-lookup: share/turkish: Access denied\n"},
   };
@@ -216,11 +280,12 @@ TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
       EXPECT_EQ(result.err, c.err);
       EXPECT_EQ(result.exit_code, 2);
     }
-    if (lock_fd >= 0) close(lock_fd);
-    lock_fd = -1;
+    Release();
   }
 }
 
+// Windows refuses to delete a list that is open, and has no /dev/full.
+#ifndef _WIN32
 TEST_F(VorbixLookupTest, ListThatVanishesDuringASessionEndsWithItsPathAndError) {
   const struct {
     std::string_view removed;
@@ -268,6 +333,8 @@ TEST_F(VorbixLookupTest, InputOrOutputThatFailsIsAnError) {
     EXPECT_EQ(result.exit_code, 2);
   }
 }
+
+#endif
 
 TEST_F(VorbixLookupTest, UsageErrorsGoToStandardErrorWithTheUsage) {
   WriteLists(root_);

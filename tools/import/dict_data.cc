@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tools/import/import_error.h"
+#include "tools/import/utf8_path.h"
 
 namespace vorbix {
 namespace {
@@ -106,7 +107,7 @@ bool IsCompressedDictName(std::string_view path) {
 
 std::string ReadDictData(const std::string& path, std::uint64_t keep,
                          const ReadProgress& progress) {
-  const File file(std::fopen(path.c_str(), "rb"));
+  const File file(OpenFile(path, "rb"));
   if (!file) FailErrno(path, "cannot open");
   const bool compressed = IsCompressedDictName(path);
   const std::uint64_t size = FileSize(file.get());

@@ -13,6 +13,7 @@
 #include "tools/import/entry_text.h"
 #include "tools/import/import_error.h"
 #include "tools/import/list_pair_writer.h"
+#include "tools/import/utf8_path.h"
 
 namespace vorbix {
 namespace {
@@ -30,8 +31,7 @@ std::string ReadIndexFile(const std::string& path, std::uint64_t limit) {
   auto fail = [&path](std::string_view what) {
     throw ImportError(ErrorAt(path, 0, std::string(what) + ": " + std::strerror(errno)));
   };
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"), &std::fclose);
   if (!file) fail("cannot open");
   std::string bytes;
   char chunk[64 * 1024];
@@ -136,7 +136,7 @@ std::string DefaultDictPath(const std::string& index_path) {
   std::string base = index_path;
   if (base.ends_with(".index")) base.resize(base.size() - 6);
   std::error_code ignored;
-  if (fs::exists(base + ".dict.dz", ignored)) return base + ".dict.dz";
+  if (fs::exists(Utf8Path(base + ".dict.dz"), ignored)) return base + ".dict.dz";
   return base + ".dict";
 }
 

@@ -6,6 +6,7 @@
 
 #include "tools/import/import_error.h"
 #include "tools/import/progress_display.h"
+#include "tools/import/utf8_path.h"
 
 namespace vorbix {
 namespace {
@@ -14,14 +15,14 @@ namespace fs = std::filesystem;
 
 std::string FromFolder(const fs::path& folder, const std::string& path) {
   if (path.empty() || folder.empty()) return path;
-  return (folder / path).string();
+  return PathText(folder / Utf8Path(path));
 }
 
 }  // namespace
 
 ImportRequest MakeImportRequest(const ImportArguments& args) {
   fs::path folder;
-  for (const std::string& dir : args.directories) folder /= dir;
+  for (const std::string& dir : args.directories) folder /= Utf8Path(dir);
   ImportRequest request;
   request.index_path = FromFolder(folder, args.index);
   request.dict_path = FromFolder(folder, args.dict);
@@ -50,11 +51,12 @@ int RunImportCommand(const ImportArguments& args, std::ostream& out, std::ostrea
     return kImportFailed;
   }
   display.Clear();
-  const fs::path share = request.output_folder / "share";
+  // In the system's own separators: on Windows "DIR\share\english".
+  const fs::path share = (request.output_folder / "share").make_preferred();
   out << "Entries read:     " << summary.entries_read << " (and " << summary.metadata_entries
       << " metadata entries, left out)\n"
-      << "Lines written:    " << summary.lines_written << " to " << (share / "english").string()
-      << " and " << (share / "turkish").string() << '\n'
+      << "Lines written:    " << summary.lines_written << " to " << PathText(share / "english")
+      << " and " << PathText(share / "turkish") << '\n'
       << "Headwords merged: " << summary.headwords_merged
       << " (listed more than once, each now one line)\n"
       << std::flush;

@@ -122,7 +122,12 @@ TEST(DictDataTest, FilesThatCannotBeRead) {
     return std::string("no error");
   };
   EXPECT_EQ(error_of("missing.dict.dz"), "missing.dict.dz: cannot open: No such file or directory");
+#ifdef _WIN32
+  // Windows refuses to open a folder as a file at all.
+  EXPECT_EQ(error_of("folder.dict"), "folder.dict: cannot open: Permission denied");
+#else
   EXPECT_EQ(error_of("folder.dict"), "folder.dict: cannot read: Is a directory");
+#endif
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/native_path.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tools/import/import_error.h"
@@ -234,7 +235,7 @@ TEST_F(ImportDictionaryTest, RefusesToReplaceListsWithoutForce) {
       ImportDictionary(Request());
       ADD_FAILURE() << existing << " replaced";
     } catch (const ImportError& e) {
-      EXPECT_EQ(e.what(), "out/share/" + std::string(existing) +
+      EXPECT_EQ(e.what(), testing::NativePath("out/share/" + std::string(existing)) +
                               ": already exists (give --force to replace the word lists)");
     }
     EXPECT_EQ(Names("out/share"), std::set<std::string>{existing});

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/native_path.h"
 #include "tools/import/import_command.h"
 
 namespace vorbix {
@@ -70,7 +71,7 @@ TEST(MakeImportRequestTest, FoldersOfMinusCHoldTheListsAndRelativeInputs) {
 
   request = request_of({"-C", "a", "-C", "b", "--force", "x.index", "/d/y.dict"});
   EXPECT_EQ(request.output_folder, "a/b");
-  EXPECT_EQ(request.index_path, "a/b/x.index");
+  EXPECT_EQ(request.index_path, testing::NativePath("a/b/x.index"));
   EXPECT_EQ(request.dict_path, "/d/y.dict");
   EXPECT_TRUE(request.replace);
 

@@ -1,7 +1,10 @@
 #include "tools/import/list_pair_writer.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "tests/support/file_contents.h"
+#include "tests/support/native_path.h"
 #include "tests/support/temp_folder.h"
 #include "tools/import/import_error.h"
 
@@ -22,7 +26,9 @@ using testing::ReadFile;
 
 TEST(ListPairWriterTest, WritesBothListsReadableByAll) {
   const testing::TempFolder folder;
+#ifndef _WIN32
   const mode_t mask = umask(022);
+#endif
   {
     ListPairWriter writer("a/share", false);
     writer.Open();
@@ -30,13 +36,16 @@ TEST(ListPairWriterTest, WritesBothListsReadableByAll) {
     writer.Add("book", "");
     writer.Commit();
   }
-  umask(mask);
   EXPECT_EQ(ReadFile("a/share/english"), "apple\nbook\n");
   EXPECT_EQ(ReadFile("a/share/turkish"), "elma\n\n");
   EXPECT_EQ(Names("a/share"), (std::set<std::string>{"english", "turkish"}));
+  // Windows has no mode bits for others to read by.
+#ifndef _WIN32
+  umask(mask);
   EXPECT_EQ(fs::status("a/share/turkish").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                 fs::perms::others_read);
+#endif
 }
 
 TEST(ListPairWriterTest, DroppedBeforeCommitLeavesEverythingAsItWas) {
@@ -91,7 +100,8 @@ TEST(ListPairWriterTest, ListThatAppearsWhileWritingIsKept) {
     ADD_FAILURE() << "replaced a list without --force";
   } catch (const ImportError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "share/turkish: already exists (give --force to replace the word lists)");
+              testing::NativePath("share/turkish") +
+                  ": already exists (give --force to replace the word lists)");
   }
   // Not half a pair: the English list that went in first is taken out again.
   EXPECT_EQ(Names("share"), std::set<std::string>{"turkish"});

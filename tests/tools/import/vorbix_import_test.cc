@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/file_contents.h"
+#include "tests/support/native_path.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/child_process.h"
 #include "tests/tools/import/tiny_dictionary.h"
@@ -67,7 +68,7 @@ class VorbixImportTest : public ::testing::Test {
 TEST_F(VorbixImportTest, ImportsIntoTheCurrentFolder) {
   const ProcessResult result = Run({"dict/tiny.index"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(result.out, Summary("./share"));
+  EXPECT_EQ(result.out, testing::NativePath(Summary("./share")));
   // Standard error is no terminal here: no progress either.
   EXPECT_EQ(result.err, "");
   ExpectTinyLists(folder_.Path() / "share");
@@ -87,7 +88,7 @@ TEST_F(VorbixImportTest, FolderOfMinusC) {
   const std::string index = (folder_.Path() / "dict" / "tiny.index").string();
   ProcessResult result = Run({"-C", "data", "--force", index});
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(result.out, Summary("data/share"));
+  EXPECT_EQ(result.out, testing::NativePath(Summary("data/share")));
   ExpectTinyLists(folder_.Path() / "data" / "share");
   // A relative INDEX is taken from the folder too, as `make -C` would.
   result = Run({"-C", "dict", "tiny.index"});
@@ -101,9 +102,8 @@ TEST_F(VorbixImportTest, KeepsListsThatAreThereWithoutForce) {
   ProcessResult result = Run({"dict/tiny.index"});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err,
-            "vorbix-import: ./share/english: already exists (give --force to replace the word "
-            "lists)\n");
+  EXPECT_EQ(result.err, testing::NativePath("vorbix-import: ./share/english: already exists "
+                                            "(give --force to replace the word lists)\n"));
   EXPECT_EQ(ReadFile(folder_.Path() / "share/english"), "apple\n");
   EXPECT_EQ(ReadFile(folder_.Path() / "share/turkish"), "elma\n");
 

@@ -1,0 +1,15 @@
+#ifndef VORBIX_TOOLS_CURRENT_FOLDER_H_
+#define VORBIX_TOOLS_CURRENT_FOLDER_H_
+
+#include <string>
+
+namespace vorbix {
+
+// Makes the UTF-8 path `folder` the current directory. Returns "" on success,
+// else why not, in the C library's words on every platform ("No such file or
+// directory", "Not a directory", "Permission denied", ...).
+std::string EnterFolder(const std::string& folder);
+
+}  // namespace vorbix
+
+#endif  // VORBIX_TOOLS_CURRENT_FOLDER_H_
