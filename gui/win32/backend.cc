@@ -164,8 +164,10 @@ void Backend::ProcessMessages(Application& application, bool wait) {
 void Backend::ShowMessageBox(const std::string& title, const std::string& text) {
   HWND owner = DialogOwner();
   if (win32::Hooks().dialog_coming) win32::Hooks().dialog_coming(win32::DialogKind::kMessageBox);
-  MessageBoxW(owner, win32::Widen(text).c_str(), win32::Widen(title).c_str(),
-              MB_OK | Modality(owner));
+  if (MessageBoxW(owner, win32::Widen(text).c_str(), win32::Widen(title).c_str(),
+                  MB_OK | Modality(owner)) == 0) {
+    throw std::runtime_error("The message box cannot be shown");
+  }
 }
 
 bool Backend::ShowErrorDialog(const std::string& title, const std::string& message) {
@@ -175,6 +177,9 @@ bool Backend::ShowErrorDialog(const std::string& title, const std::string& messa
   const int answer = MessageBoxW(owner, win32::Widen(ErrorDialogText(message)).c_str(),
                                  win32::Widen(title).c_str(),
                                  MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 | Modality(owner));
+  // Not shown at all (no desktop to show it on): not an answer, but a
+  // failure while showing it, which ends the program with exit code 1.
+  if (answer == 0) throw std::runtime_error("The error dialog cannot be shown");
   return answer == IDOK;
 }
 

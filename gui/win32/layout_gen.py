@@ -292,6 +292,7 @@ def main():
         print(f"layout_gen: {error}", file=sys.stderr)
         return 1
     layout_path = args.output + ".layout"
+    os.makedirs(os.path.dirname(os.path.abspath(layout_path)), exist_ok=True)
     with open(layout_path, "wb") as out:
         out.write(data)
     # windres reads the path as a C string: forward slashes need no escaping.

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs a Windows program under Wine with what its windows need: an X server
-# (an Xvfb of its own unless DISPLAY is set) and a fresh Wine prefix (unless
-# WINEPREFIX is set), both removed afterwards. Exits with the program's code.
+# (an Xvfb of its own unless DISPLAY is set) and a fresh Wine prefix, both
+# removed afterwards. Exits with the program's code.
 #   with_display.sh <wine loader> <program.exe> [arguments...]
 set -euo pipefail
 
@@ -36,10 +36,11 @@ if [[ -z "${DISPLAY:-}" ]]; then
   fi
   export DISPLAY=":$display"
 fi
-if [[ -z "${WINEPREFIX:-}" ]]; then
-  own_prefix=$(mktemp -d /tmp/vorbix-wine.XXXXXX)
-  export WINEPREFIX="$own_prefix"
-fi
+# A prefix of its own always: a Wine prefix's session keeps the display that
+# its first program found, and one started without an X server (as a test
+# run's shared prefix may be) can show no window.
+own_prefix=$(mktemp -d /tmp/vorbix-wine.XXXXXX)
+export WINEPREFIX="$own_prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
 
 "$@"
