@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -128,7 +129,10 @@ Rect Form::Bounds() const {
 }
 
 Size Form::ClientSize() const {
-  const QWidget* client = qt::WindowOf(*this)->centralWidget();
+  QMainWindow& window = *qt::WindowOf(*this);
+  // Laid out now, also before the window is first shown.
+  if (QLayout* layout = window.layout()) layout->activate();
+  const QWidget* client = window.centralWidget();
   return client == nullptr ? Size{} : Size{client->width(), client->height()};
 }
 

@@ -17,7 +17,7 @@ std::map<std::string, LayoutSetup, std::less<>>& Layouts() {
 
 }  // namespace
 
-LayoutRegistration::LayoutRegistration(const char* name, LayoutSetup setup) noexcept {
+LayoutRegistration::LayoutRegistration(const char* name, LayoutSetup setup) {
   // Two .ui files of one class would make the window depend on the order
   // of static construction: refuse the build's result outright.
   if (!Layouts().emplace(name, setup).second) {

@@ -14,7 +14,7 @@ using LayoutSetup = void (*)(QMainWindow* window);
 // (layouts.cmake), registers it before main() runs.
 class LayoutRegistration {
  public:
-  LayoutRegistration(const char* name, LayoutSetup setup) noexcept;
+  LayoutRegistration(const char* name, LayoutSetup setup);
 };
 
 // The layout named `name`, or null when the program carries none.

@@ -69,6 +69,17 @@ void PressKey(Form& form, Key key, Modifiers modifiers) {
   ASSERT_NE(window->windowHandle(), nullptr) << "the form has never been shown";
   QTest::keyClick(window->windowHandle(), QtKey(key), qt_modifiers);
   QCoreApplication::processEvents();
+  // Qt's accelerators press a button at once and release it, with the
+  // click, a moment later: the key has not done its work until every button
+  // is up again.
+  const auto any_down = [window] {
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (button->isDown()) return true;
+    }
+    return false;
+  };
+  static_cast<void>(QTest::qWaitFor([&] { return !any_down(); }));
+  QCoreApplication::processEvents();
 }
 
 void CloseAll(Application& /*application*/) { QApplication::closeAllWindows(); }
@@ -105,11 +116,15 @@ struct ModalWatch::State {
 
 void ModalWatch::State::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  // Shown and active: keys sent to it now reach it.
-  if (modal != nullptr && modal->isVisible() && modal->isActiveWindow()) {
+  if (modal != nullptr && modal->isVisible()) {
     timer.stop();
     seen = true;
-    Modal found{Modal::Kind::kForm};
+    // Active, so that keys sent to it reach it. A window system may be slow
+    // to activate it, or never do so (the offscreen screen while no other
+    // window of the program is shown): then it is handed over as it is.
+    static_cast<void>(QTest::qWaitForWindowActive(modal, 2000));
+    Modal found{};
+    found.kind = Modal::Kind::kForm;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       found.kind = box->objectName() == QLatin1String("ErrorDialog") ? Modal::Kind::kErrorDialog
                                                                      : Modal::Kind::kMessageBox;
