@@ -100,7 +100,10 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
   Application& application = form.Owner();
   const ControlClass control = ClassOf(object);
   const bool tab_stop = TakesFocus(object, control.takes_focus);
-  const std::string caption = object.Text(control.kind == Kind::kEdit ? "text" : "caption");
+  // A picture shows no text: its window text is what screen readers name it.
+  const std::string caption = control.kind == Kind::kImage
+                                  ? object.Text("accessibleName")
+                                  : object.Text(control.kind == Kind::kEdit ? "text" : "caption");
   HWND window = CreateWindowExW(control.ex_style, control.window_class, Widen(caption).c_str(),
                                 WS_CHILD | WS_VISIBLE | control.style | (tab_stop ? WS_TABSTOP : 0),
                                 object.Number("left"), object.Number("top"), object.Number("width"),
@@ -264,6 +267,16 @@ void Backend::BuildForm(Form& form) {
       form.components_.push_back(
           std::make_unique<MenuItem>(form, object.Name(), std::move(native)));
     }
+  }
+  // Screen readers name an edit by the label just before it in the window
+  // order: each label's buddy follows it there.
+  for (const LayoutObject& object : layout.objects) {
+    const std::optional<std::string> buddy = object.Find("buddy");
+    if (object.type != "control" || !buddy) continue;
+    const Control* label = form.Find<Control>(object.Name());
+    const Control* target = form.Find<Control>(*buddy);
+    SetWindowPos(target->GetNative().window, label->GetNative().window, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   std::stable_sort(tab_stops.begin(), tab_stops.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

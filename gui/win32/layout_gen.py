@@ -39,7 +39,7 @@ def value_of(prop):
         raise LayoutError(f"property {prop.get('name')} has no single value")
     value = children[0]
     kind = value.tag
-    if kind == "string":
+    if kind in ("string", "cstring"):
         return text_of(value)
     if kind == "number":
         return int(text_of(value))
@@ -220,8 +220,10 @@ class Converter:
             self.read_files.append(path)
             with open(path, "rb") as picture:
                 put("picture", picture.read())
-        elif prop == "accessibleName":
-            put("accessibleName", value)
+        elif prop in ("accessibleName", "accessibleDescription"):
+            put(prop, value)
+        elif prop == "buddy" and kind == "Label":
+            put("buddy", value)
         else:
             self.fail(name, f"property {prop} = {value!r} is not supported")
 
@@ -266,9 +268,14 @@ class Converter:
                 continue
             if child.get("class") != "QWidget":
                 self.fail(child.get("name"), "the controls belong in the client area QWidget")
-            for control in child.findall("widget"):
+            controls = child.findall("widget")
+            names = {control.get("name") for control in controls}
+            for control in controls:
                 if control.findall("widget"):
                     self.fail(control.get("name"), "nested controls are not supported")
+                buddy = control.find("property[@name='buddy']")
+                if buddy is not None and self.value(control, buddy) not in names:
+                    self.fail(control.get("name"), "the buddy is no control of this window")
                 self.control(control, tab_order)
         if len(bars) > 1:
             self.fail(window.get("name"), "more than one menu bar")

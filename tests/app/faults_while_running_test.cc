@@ -6,12 +6,14 @@
 // again; and both ways to end still end with code 0. One table of faults
 // serves the run in this process and the whole program in a process of its
 // own.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +39,11 @@ using gui::testing::Modal;
 using gui::testing::ModalWatch;
 using gui::testing::Type;
 
+// Not on Windows: the faults are made by deleting and replacing lists that
+// the program holds open, which Windows refuses (an open file cannot be
+// removed there; the exclusive opening itself is checked by the file layer's
+// tests), and by fork, FIFOs, device links and death tests.
+#ifndef _WIN32
 // Another process that holds `path` open with an exclusive lock until it is
 // released or this process ends.
 class LockingProcess {
@@ -263,6 +270,7 @@ TEST(FaultsWhileRunningDeathTest, ExitAndTheCloseBoxEndWithCodeZeroAfterAFault) 
     }
   }
 }
+#endif  // _WIN32
 
 TEST_F(MainWindowTest, ExitAndCloseRequestsEndTheProgram) {
   struct Way {
