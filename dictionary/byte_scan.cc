@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/byte_scan_dispatch.h"
+#include "dictionary/list_format.h"
 
 namespace vorbix {
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dictionary/list_format.h"
 #include "tools/import/dict_data.h"
 #include "tools/import/dictd_index.h"
 #include "tools/import/entry_text.h"
@@ -187,8 +188,8 @@ ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view 
   ConvertedLists lists;
   lists.summary = EmitLines(index, data,
                             [&lists](std::string_view english, std::string_view turkish) {
-                              lists.english.append(english).append(1, '\n');
-                              lists.turkish.append(turkish).append(1, '\n');
+                              lists.english.append(english).append(1, kLf);
+                              lists.turkish.append(turkish).append(1, kLf);
                             },
                             {});
   return lists;

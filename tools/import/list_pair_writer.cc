@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "dictionary/list_format.h"
 #include "tools/import/import_error.h"
 
 namespace vorbix {
@@ -85,7 +86,7 @@ void ListPairWriter::OpenTemp(Target& target) {
 
 void ListPairWriter::Put(Target& target, std::string_view line) {
   if (std::fwrite(line.data(), 1, line.size(), target.file) != line.size() ||
-      std::fputc('\n', target.file) == EOF) {
+      std::fputc(kLf, target.file) == EOF) {
     Fail(target.temp, "cannot write", errno);
   }
 }
