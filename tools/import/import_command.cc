@@ -4,35 +4,16 @@
 #include <filesystem>
 #include <ostream>
 
+#include "tools/import/import_arguments.h"
 #include "tools/import/import_error.h"
 #include "tools/import/progress_display.h"
+#include "tools/program.h"
 
 namespace vorbix {
-namespace {
 
-namespace fs = std::filesystem;
-
-std::string FromFolder(const fs::path& folder, const std::string& path) {
-  if (path.empty() || folder.empty()) return path;
-  return (folder / path).string();
-}
-
-}  // namespace
-
-ImportRequest MakeImportRequest(const ImportArguments& args) {
-  fs::path folder;
-  for (const std::string& dir : args.directories) folder /= dir;
-  ImportRequest request;
-  request.index_path = FromFolder(folder, args.index);
-  request.dict_path = FromFolder(folder, args.dict);
-  request.output_folder = folder.empty() ? fs::path(".") : folder;
-  request.replace = args.force;
-  return request;
-}
-
-int RunImportCommand(const ImportArguments& args, std::ostream& out, std::ostream& err,
+int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::ostream& err,
                      bool show_progress) {
-  ImportRequest request = MakeImportRequest(args);
+  ImportRequest request = MakeImportRequest(command_line);
   ProgressDisplay display(err, show_progress);
   request.progress = [&display](ImportStage stage, std::uint64_t done, std::uint64_t total) {
     display.Update(stage, done, total);
@@ -50,7 +31,7 @@ int RunImportCommand(const ImportArguments& args, std::ostream& out, std::ostrea
     return kImportFailed;
   }
   display.Clear();
-  const fs::path share = request.output_folder / "share";
+  const std::filesystem::path share = request.output_folder / "share";
   out << "Entries read:     " << summary.entries_read << " (and " << summary.metadata_entries
       << " metadata entries, left out)\n"
       << "Lines written:    " << summary.lines_written << " to " << (share / "english").string()
@@ -60,6 +41,19 @@ int RunImportCommand(const ImportArguments& args, std::ostream& out, std::ostrea
       << std::flush;
   // The lists are in place whatever becomes of the summary.
   return kImportDone;
+}
+
+int ImportMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+               bool show_progress) {
+  ProgramDescription program;
+  program.name = "vorbix-import";
+  program.usage = kImportUsage;
+  program.own_flags = kImportFlags;
+  program.check_operands = ImportOperandsError;
+  program.failure_status = kImportFailed;
+  return RunProgram(program, args, out, err, [&](const CommandLine& command_line) {
+    return RunImportCommand(command_line, out, err, show_progress);
+  });
 }
 
 }  // namespace vorbix

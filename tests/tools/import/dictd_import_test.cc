@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tools/import/import_error.h"
@@ -33,6 +35,7 @@ using test::kTinyTurkish;
 using test::TinyDictionary;
 using testing::Names;
 using testing::ReadFile;
+using testing::SystemText;
 
 TEST(ConvertDictionaryTest, TinyDictionaryLineByLine) {
   const DictdBuilder dict = TinyDictionary();
@@ -288,9 +291,9 @@ TEST_F(ImportDictionaryTest, NothingWrittenOnAnyError) {
 
   fs::remove("t.dict.dz");
   fs::remove("t.dict");
-  expect_untouched("MissingDict", "t.dict: cannot open: No such file or directory");
+  expect_untouched("MissingDict", "t.dict: cannot open: " + SystemText(ENOENT));
   fs::remove("t.index");
-  expect_untouched("MissingIndex", "t.index: cannot open: No such file or directory");
+  expect_untouched("MissingIndex", "t.index: cannot open: " + SystemText(ENOENT));
 }
 
 TEST_F(ImportDictionaryTest, IndexFileLargerThanTheLimit) {
