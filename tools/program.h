@@ -32,7 +32,8 @@ struct ProgramDescription {
   int failure_status = 1;
 };
 
-// Also when --help or --version cannot be printed.
+// The exit status of a usage error, and of --help or --version that cannot
+// be printed.
 inline constexpr int kUsageErrorStatus = 2;
 
 // The part every program here shares: parses `args`; a usage error goes to

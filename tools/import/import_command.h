@@ -11,7 +11,6 @@ namespace vorbix {
 
 inline constexpr int kImportDone = 0;
 inline constexpr int kImportFailed = 1;
-inline constexpr int kImportUsageError = 2;
 
 // Runs the import that `command_line` asks for and prints its summary on
 // `out`. Errors go to `err` as "vorbix-import: <file>[:<line>]: <what>", and
