@@ -57,6 +57,10 @@ int RunImportCommand(const ImportArguments& args, std::ostream& out, std::ostrea
       << " and " << (share / "turkish").string() << '\n'
       << "Headwords merged: " << summary.headwords_merged
       << " (listed more than once, each now one line)\n"
+      << "Heads restored:   " << summary.heads_restored
+      << " (printed with punctuation the index leaves out, each a line too)\n"
+      << "Alternatives:     " << summary.alternatives_split
+      << " (listed in one head, each a line of its own or its headword's)\n"
       << std::flush;
   // The lists are in place whatever becomes of the summary.
   return kImportDone;
