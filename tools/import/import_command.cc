@@ -60,7 +60,7 @@ int RunImportCommand(const ImportArguments& args, std::ostream& out, std::ostrea
       << "Heads restored:   " << summary.heads_restored
       << " (printed with punctuation the index leaves out, each a line too)\n"
       << "Alternatives:     " << summary.alternatives_split
-      << " (listed in one head, each a line of its own or its headword's)\n"
+      << " (named in heads that list several, each a line or on its headword's)\n"
       << std::flush;
   // The lists are in place whatever becomes of the summary.
   return kImportDone;

@@ -107,7 +107,7 @@ std::vector<std::string> HeadAlternatives(std::string_view head) {
     if (!piece.empty()) pieces.push_back(piece);
     start = comma + 1;
   }
-  if (pieces.size() < 2) return {};
+  if (pieces.empty()) return {};
   if (std::any_of(pieces.begin() + 1, pieces.end(), IsNamePart)) return {};
 
   const std::string_view first = pieces.front();
@@ -132,7 +132,6 @@ std::vector<std::string> HeadAlternatives(std::string_view head) {
       alternatives.push_back(std::move(word));
     }
   }
-  if (alternatives.size() < 2) return {};
   return alternatives;
 }
 

@@ -26,7 +26,8 @@ std::string IndexForm(std::string_view head);
 inline constexpr std::size_t kMaxListingHead = 128;
 
 // The alternatives a printed head lists, in order, each once ("agouti,
-// agouty": "agouti" and "agouty"); empty when it lists none.
+// agouty": "agouti" and "agouty"; "wasp, wasp", a capital lost: "wasp");
+// empty when it lists none.
 //
 // Each piece between commas, without blanks at its ends, names one. A label
 // that leads a piece is not part of the word: one in parentheses ("(eski)
@@ -44,8 +45,7 @@ inline constexpr std::size_t kMaxListingHead = 128;
 //
 // A head whose later piece ends in the word "of" or is "mr" or "mrs" is one
 // inverted name ("aden, gulf of", "grundy, mrs.") and lists nothing; nor does
-// a head that names fewer than two alternatives or is longer than
-// kMaxListingHead bytes.
+// a head without a comma or longer than kMaxListingHead bytes.
 std::vector<std::string> HeadAlternatives(std::string_view head);
 
 }  // namespace vorbix

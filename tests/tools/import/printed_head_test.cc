@@ -89,17 +89,19 @@ TEST(HeadAlternativesTest, Cases) {
       {"EndWithTheFirstLetter", "isodynamic, ical", {"isodynamic", "isodynamical"}},
       {"EndAfterALabel", "realize, (ýng.) ise", {"realize", "realise"}},
       {"EndForEach", "scimitar ,-iter, -etar", {"scimitar", "scimiter"}},
+      // Heads that name one word.
+      {"SameTwice", "wasp, wasp", {"wasp"}},
+      {"EndOfNoWord", "agouti, qy", {"agouti"}},
+      {"EndOfNothing", "except,- ing", {"except"}},
+      {"LabelAlone", "fiance, (eril)", {"fiance"}},
+      {"TrailingComma", "atrabilious,", {"atrabilious"}},
       // Heads that list nothing.
       {"NoComma", "after-dinner", {}},
       {"InvertedName", "aden, gulf of", {}},
       {"InvertedNameOfCapitals", "Aden, Gulf Of", {}},
       {"Title", "grundy,mrs.", {}},
       {"TitleWithoutFullStop", "malaprop , mrs", {}},
-      {"SameTwice", "b, b", {}},
-      {"TrailingComma", "atrabilious,", {}},
       {"OnlyCommas", ", ,", {}},
-      {"EndOfNoWord", "bargee bargeman, ing", {}},
-      {"LabelAlone", "fiance, (eril)", {}},
       {"OnlyLabels", "(f.), (f.)", {}},
   };
   for (const AlternativesCase& c : cases) {

@@ -29,7 +29,7 @@ constexpr std::string_view kSummary =
     "Lines written:    18 to {share}/english and {share}/turkish\n"
     "Headwords merged: 1 (listed more than once, each now one line)\n"
     "Heads restored:   5 (printed with punctuation the index leaves out, each a line too)\n"
-    "Alternatives:     2 (listed in one head, each a line of its own or its headword's)\n";
+    "Alternatives:     2 (named in heads that list several, each a line or on its headword's)\n";
 
 std::string Summary(const std::string& share) {
   std::string text(kSummary);
