@@ -21,7 +21,8 @@ struct ImportSummary {
   // Word entries of the index; metadata entries are counted apart.
   std::size_t entries_read = 0;
   std::size_t metadata_entries = 0;
-  // Lines in each list: one per distinct headword.
+  // Lines in each list: one per distinct headword, printed head and
+  // alternative.
   std::size_t lines_written = 0;
   // Headwords that the index lists more than once, each now one line.
   std::size_t headwords_merged = 0;

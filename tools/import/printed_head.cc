@@ -68,6 +68,15 @@ std::string Complete(std::string_view first, std::string_view tail) {
   return std::string(first.substr(0, best_at)).append(tail);
 }
 
+// The word that a piece after the first names.
+std::string LaterWord(std::string_view piece, std::string_view first) {
+  if (piece.starts_with('-')) return Complete(first, Trim(piece.substr(1)));
+  if (piece.size() < first.size() && piece.substr(0, 2) != first.substr(0, 2)) {
+    return Complete(first, piece);
+  }
+  return std::string(piece);
+}
+
 }  // namespace
 
 std::string PrintedHead(std::string_view entry_text, std::string_view headword) {
@@ -113,20 +122,8 @@ std::vector<std::string> HeadAlternatives(std::string_view head) {
   const std::string_view first = pieces.front();
   std::vector<std::string> alternatives;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    std::string_view piece = pieces[i];
-    std::string word;
-    if (i == 0) {
-      word = piece;
-    } else if (piece.starts_with('-')) {
-      piece.remove_prefix(1);
-      word = Complete(first, Trim(piece));
-    } else if (piece.size() < first.size() && piece.substr(0, 2) != first.substr(0, 2)) {
-      word = Complete(first, piece);
-    } else {
-      word = piece;
-    }
     // Joining the two parts of a word may have made a byte-order mark.
-    word = TidyLine(word);
+    std::string word = TidyLine(i == 0 ? std::string(first) : LaterWord(pieces[i], first));
     if (!word.empty() &&
         std::find(alternatives.begin(), alternatives.end(), word) == alternatives.end()) {
       alternatives.push_back(std::move(word));
