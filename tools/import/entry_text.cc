@@ -93,6 +93,8 @@ std::string FlattenEntryText(std::string_view text, std::string_view headword) {
   return flat;
 }
 
+std::string TidyLine(std::string_view line) { return Tidy(line); }
+
 std::string JoinEntryTexts(std::span<const std::string> texts) {
   std::string joined;
   for (const std::string& text : texts) {

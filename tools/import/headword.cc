@@ -30,7 +30,8 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// `line` without a pronunciation at its end.
+}  // namespace
+
 std::string_view WithoutPronunciation(std::string_view line) {
   line = TrimBlanks(line);
   if (line.size() < 2) return line;
@@ -41,8 +42,6 @@ std::string_view WithoutPronunciation(std::string_view line) {
   if (start == std::string_view::npos) return line;
   return line.substr(0, start);
 }
-
-}  // namespace
 
 std::string CleanHeadword(std::string_view raw) {
   while (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());

@@ -38,6 +38,10 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
       << " and " << (share / "turkish").string() << '\n'
       << "Headwords merged: " << summary.headwords_merged
       << " (listed more than once, each now one line)\n"
+      << "Heads restored:   " << summary.heads_restored
+      << " (printed with punctuation the index leaves out, each a line too)\n"
+      << "Alternatives:     " << summary.alternatives_split
+      << " (named in heads that list several, each a line or on its headword's)\n"
       << std::flush;
   // The lists are in place whatever becomes of the summary.
   return kImportDone;

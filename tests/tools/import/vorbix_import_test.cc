@@ -28,9 +28,11 @@ using testing::SystemText;
 using Args = std::vector<std::string>;
 
 constexpr std::string_view kSummary =
-    "Entries read:     6 (and 2 metadata entries, left out)\n"
-    "Lines written:    5 to {share}/english and {share}/turkish\n"
-    "Headwords merged: 1 (listed more than once, each now one line)\n";
+    "Entries read:     13 (and 2 metadata entries, left out)\n"
+    "Lines written:    18 to {share}/english and {share}/turkish\n"
+    "Headwords merged: 1 (listed more than once, each now one line)\n"
+    "Heads restored:   5 (printed with punctuation the index leaves out, each a line too)\n"
+    "Alternatives:     2 (named in heads that list several, each a line or on its headword's)\n";
 
 std::string Summary(const std::string& share) {
   std::string text(kSummary);
