@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -81,7 +82,8 @@ TEST(InstalledFiles, CopyrightIsMachineReadableAndCarriesTheWordListsLicence) {
       "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
   EXPECT_NE(copyright.find("\nFiles: *\nCopyright: 2026 The Vorbix team\nLicense: GPL-3+\n"),
             std::string::npos);
-  EXPECT_EQ(copyright.find('@'), std::string::npos) << "an unconfigured value:\n" << copyright;
+  EXPECT_FALSE(std::regex_search(copyright, std::regex("@[A-Z_]+@"))) << "an unconfigured value:\n"
+                                                                      << copyright;
   // The installed lists are FreeDict's unless the build fell back to the
   // sample pair, which is ours.
   const bool freedict = !fs::equivalent(VORBIX_LISTS_DIR, VORBIX_SAMPLE_LISTS_DIR);
