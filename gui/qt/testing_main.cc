@@ -1,5 +1,6 @@
-// The main of every test program that needs Qt: one QApplication for the
-// whole run, headless unless the test's environment names a platform.
+// The main of every test program of the window layer on Qt: one
+// QApplication for the whole run, headless unless the test's environment
+// names a platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>

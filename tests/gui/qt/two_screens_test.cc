@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
-#include <QTimer>
 
+#include "gui/qt/native.h"
 #include "tests/app/main_window_fixture.h"
-#include "tests/gui/modal_watch.h"
 
 namespace vorbix::testing {
 namespace {
@@ -17,12 +17,12 @@ TEST_F(MainWindowTest, CentredOnTheWholeDesktopOfTwoScreens) {
   ASSERT_EQ(QGuiApplication::screens().size(), 2);
   ASSERT_EQ(QGuiApplication::primaryScreen()->virtualSize(), QSize(2304, 1024));
 
-  QTimer::singleShot(0, Form1, [this] { application_.RequestTermination(); });
-  LoopDeadline deadline(application_);
-  application_.Run();
-  EXPECT_EQ(Form1->pos(), QPoint((2304 - 406) / 2, (1024 - Form1->height()) / 2));
-  EXPECT_GT(Form1->geometry().right(), 1024) << "reaches into the second screen";
-  EXPECT_TRUE(Form1->isVisible());
+  WithWindow([] {});
+  const QMainWindow& window = *gui::qt::WindowOf(*Form1);
+  EXPECT_EQ(window.pos(), QPoint((2304 - 406) / 2, (1024 - window.height()) / 2));
+  EXPECT_EQ(Form1->Bounds().left, (2304 - 406) / 2);
+  EXPECT_GT(window.geometry().right(), 1024) << "reaches into the second screen";
+  EXPECT_TRUE(Form1->Visible());
 }
 
 }  // namespace
