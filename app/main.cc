@@ -1,7 +1,6 @@
 #include "app/main.h"
 
-#include <QScrollBar>
-#include <QString>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,6 @@
 #include "dictionary/lookup.h"
 #include "dictionary/word_lists.h"
 #include "gui/application.h"
-#include "ui_tform1.h"
 
 namespace vorbix {
 
@@ -19,35 +17,26 @@ WordList EnglishFile;
 WordList TurkishFile;
 
 void TForm1::ReadLayout() {
-  Ui::TForm1 layout;
-  layout.setupUi(this);
-  Edit1 = layout.Edit1;
-  Label1 = layout.Label1;
-  MainMenu1 = layout.MainMenu1;
-  Memo1 = layout.Memo1;
-  MenuItem1 = layout.MenuItem1;
-  MenuItem2 = layout.MenuItem2;
-  MenuItem3 = layout.MenuItem3;
-  MenuItem4 = layout.MenuItem4;
-  // The label takes the size of its text in the font it is drawn with.
-  Label1->adjustSize();
+  Edit1 = Find<gui::Edit>("Edit1");
+  Label1 = Find<gui::Label>("Label1");
+  MainMenu1 = Find<gui::Component>("MainMenu1");
+  Memo1 = Find<gui::Memo>("Memo1");
+  MenuItem1 = Find<gui::MenuItem>("MenuItem1");
+  MenuItem2 = Find<gui::MenuItem>("MenuItem2");
+  MenuItem3 = Find<gui::MenuItem>("MenuItem3");
+  MenuItem4 = Find<gui::MenuItem>("MenuItem4");
 
   OnCreate([this] { FormCreate(); });
   OnClose([this](gui::CloseAction& action) { FormClose(action); });
-  Connect(Edit1, &QLineEdit::textChanged, [this] { Edit1Change(); });
-  Connect(MenuItem3, &QAction::triggered, [this] { MenuItem3Click(); });
-  Connect(MenuItem4, &QAction::triggered, [this] { MenuItem4Click(); });
+  Edit1->OnChange([this] { Edit1Change(); });
+  MenuItem3->OnClick([this] { MenuItem3Click(); });
+  MenuItem4->OnClick([this] { MenuItem4Click(); });
 }
 
 void TForm1::Edit1Change() {
-  const std::optional<std::string> line =
-      LookUp(EnglishFile, TurkishFile, Edit1->text().toStdString());
-  Memo1->clear();
-  Memo1->appendPlainText(QString::fromStdString(line.value_or(std::string())));
-  // Adding a line leaves the view at its end; the result area has no scroll
-  // bars, and an entry longer than the area must be read from its start. The
-  // caret stays at the end, where text typed into the area goes.
-  Memo1->verticalScrollBar()->setValue(0);
+  const std::optional<std::string> line = LookUp(EnglishFile, TurkishFile, Edit1->Text());
+  Memo1->Clear();
+  Memo1->AddLine(line.value_or(std::string()));
 }
 
 void TForm1::FormClose(gui::CloseAction& /*action*/) { EndingSteps(); }
@@ -55,8 +44,13 @@ void TForm1::FormClose(gui::CloseAction& /*action*/) { EndingSteps(); }
 void TForm1::FormCreate() {
   OpenWordLists(
       EnglishFile, TurkishFile,
-      [this](std::string_view /*path*/, std::string_view /*message*/) {
-        Owner().MessageBox(QStringLiteral("English or Turkish files can not find!"));
+      [this](std::string_view path, std::string_view message) {
+        // The message box keeps its words; which list failed, and why, goes
+        // to standard error as vorbix-lookup says it.
+        std::fprintf(stderr, "%s: %.*s: %.*s\n", Owner().Title().c_str(),
+                     static_cast<int>(path.size()), path.data(), static_cast<int>(message.size()),
+                     message.data());
+        Owner().MessageBox("English or Turkish files can not find!");
       },
       [this] { Owner().RequestTermination(); });
 }

@@ -1,30 +1,27 @@
 #ifndef VORBIX_APP_MAIN_H_
 #define VORBIX_APP_MAIN_H_
 
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-
 #include "dictionary/word_list.h"
+#include "gui/controls.h"
 #include "gui/form.h"
 
 namespace vorbix {
 
 // The main window: the word box, the result area and the menu. Its look and
-// the values of its controls come from the layout resources/tform1.ui.
+// the values of its controls come from the layout TFORM1
+// (resources/tform1.ui).
 class TForm1 : public gui::Form {
  public:
-  QLineEdit* Edit1 = nullptr;       // the word box
-  QLabel* Label1 = nullptr;         // "Word"
-  QMenuBar* MainMenu1 = nullptr;    // the menu bar
-  QPlainTextEdit* Memo1 = nullptr;  // the result area
-  QMenu* MenuItem1 = nullptr;       // "File"
-  QMenu* MenuItem2 = nullptr;       // "Help"
-  QAction* MenuItem3 = nullptr;     // "Exit"
-  QAction* MenuItem4 = nullptr;     // "About"
+  TForm1() : gui::Form("TFORM1") {}
+
+  gui::Edit* Edit1 = nullptr;           // the word box
+  gui::Label* Label1 = nullptr;         // "Word"
+  gui::Component* MainMenu1 = nullptr;  // the menu bar
+  gui::Memo* Memo1 = nullptr;           // the result area
+  gui::MenuItem* MenuItem1 = nullptr;   // "File"
+  gui::MenuItem* MenuItem2 = nullptr;   // "Help"
+  gui::MenuItem* MenuItem3 = nullptr;   // "Exit"
+  gui::MenuItem* MenuItem4 = nullptr;   // "About"
 
   // One complete lookup of the word box's text; its line replaces the
   // result area. A failing lookup leaves the result area as it was.

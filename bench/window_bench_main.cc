@@ -11,8 +11,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QString>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -31,6 +29,7 @@
 #include "dictionary/word_list.h"
 #include "dictionary/word_lists.h"
 #include "gui/application.h"
+#include "gui/backend.h"
 
 namespace vorbix::bench {
 namespace {
@@ -81,22 +80,19 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void Measure(const Word& word, int runs) {
-  const QString text = QString::fromStdString(word.text);
-  const QString shown = QString::fromStdString(word.shown);
-
+void Measure(gui::Application& application, const Word& word, int runs) {
   std::vector<double> times;
   bool right = true;
   for (int i = 0; i < runs; ++i) {
     // From an empty word box, so that every run is a change of the text.
-    Form1->Edit1->setText(QString());
-    QApplication::processEvents();
+    Form1->Edit1->SetText("");
+    application.ProcessMessages();
     const auto start = std::chrono::steady_clock::now();
-    Form1->Edit1->setText(text);
-    // The result area repaints itself when the events are processed.
-    QApplication::processEvents();
+    Form1->Edit1->SetText(word.text);
+    // The result area repaints itself when the messages are processed.
+    application.ProcessMessages();
     const auto end = std::chrono::steady_clock::now();
-    right = right && Form1->Memo1->toPlainText() == shown;
+    right = right && Form1->Memo1->Lines() == std::vector<std::string>{word.shown};
     times.push_back(Milliseconds(end - start));
   }
   std::sort(times.begin(), times.end());
@@ -150,8 +146,7 @@ int Main(int argc, char** argv) {
     english.Bind(std::string(kEnglishPath));
     turkish.Bind(std::string(kTurkishPath));
     for (Word& word : words) {
-      word.shown = LookUp(english, turkish, QString::fromStdString(word.text).toStdString())
-                       .value_or(std::string());
+      word.shown = LookUp(english, turkish, word.text).value_or(std::string());
     }
   }
 
@@ -159,14 +154,15 @@ int Main(int argc, char** argv) {
   gui::Application application;
   application.Initialize();
   application.CreateForm(Form1);
-  Form1->show();
-  QApplication::processEvents();
+  // Shown as the message loop would show it, without running the loop.
+  gui::Backend::ShowForm(*Form1);
+  application.ProcessMessages();
   std::printf(
       "Keystroke to result in the main window (offscreen), %d runs: from setting the word\n"
       "box's text until the result area is painted; ms.\n",
       runs);
   std::printf("  %-44s %8s %8s %8s\n", "", "best", "median", "worst");
-  for (const Word& word : words) Measure(word, runs);
+  for (const Word& word : words) Measure(application, word, runs);
   CloseWordLists(EnglishFile, TurkishFile);
   Form1 = nullptr;
   return 0;

@@ -1,12 +1,11 @@
 #ifndef VORBIX_GUI_APPLICATION_H_
 #define VORBIX_GUI_APPLICATION_H_
 
-#include <QApplication>
-#include <QString>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -16,26 +15,24 @@
 
 namespace vorbix::gui {
 
-// The folder of the program's resources that holds the application icon,
-// one picture file for each size.
-inline constexpr char kApplicationIconFolder[] = ":/icons";
-
-// The program-wide application object: it brings up Qt, owns every form
-// created through it, runs the message loop and is the exception boundary
-// of every handler that its forms wire.
+// TApplication: the program-wide application object. It brings up the
+// platform's windowing, owns every form created through it, runs the message
+// loop and is the exception boundary of every handler its forms run.
 //
 // Everything runs on the one GUI thread.
 class Application {
  public:
+  struct Native;
+
   Application();
-  // Destroys every form it owns, newest first, then Qt if it brought it up.
+  // Destroys every form it owns, newest first, then the windowing it
+  // brought up.
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Brings up Qt (unless a QApplication exists already) and takes up the
-  // application icon when the program carries one. The program's command
-  // line is not passed on: Qt sees only the executable's path.
+  // Brings up the windowing and takes up the application icon. The program's
+  // command line is not passed on.
   void Initialize();
 
   // Creates a form of class `T`, owned by this application: sets `reference`
@@ -65,47 +62,50 @@ class Application {
   // main form.
   void Run();
 
+  // Dispatches the messages that are waiting, without waiting for more.
+  void ProcessMessages();
+
   // Asks the message loop to end after its current pass. Closes and hides
   // nothing; any number of calls have the effect of the first.
   void RequestTermination() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
 
-  // Shows `form` modally, centred by its position rule, and runs a nested
-  // message loop until its modal result is set; returns that result. When
-  // termination is requested meanwhile the run ends with kModalCancel. The
-  // form is hidden, not destroyed, afterwards.
+  // Shows `form` modally, centred by its position rule, with every other
+  // form of the application disabled, and runs a nested message loop until
+  // its modal result is set; returns that result. When termination is
+  // requested meanwhile the run ends with kModalCancel. The form is hidden,
+  // not destroyed, afterwards.
   ModalResult ShowModal(Form& form);
 
   // The executable's file name without its folder and without the part from
   // its last dot on; the program sets no title of its own.
-  const QString& Title() const { return title_; }
+  const std::string& Title() const { return title_; }
 
   Form* MainForm() const { return main_form_; }
 
-  // The plain message box with the application title as its caption.
-  void MessageBox(const QString& text) const;
+  // The plain message box: the title as its caption, `text`, one OK button.
+  // Returns once the user has dismissed it.
+  void MessageBox(std::string_view text) const;
 
   // The exception boundary. Runs `handler`; an exception that leaves it ends
   // it there and is shown in the standard error dialog. OK on the dialog
-  // returns false to the caller, which goes on; Cancel ends the program at
-  // once with exit code 0. An exception that arrives while the dialog is
-  // shown ends the program at once with exit code 1. Nothing escapes.
+  // returns false to the caller, which goes on; Cancel, Escape or closing the
+  // dialog ends the program at once with exit code 0. An exception that
+  // arrives while the dialog is shown ends the program at once with exit
+  // code 1. Nothing escapes.
   bool Guard(const std::function<void()>& handler) noexcept;
 
+  Native& GetNative() const { return *native_; }
+
  private:
+  friend struct Backend;
+
   void RequireInitialized() const;
   void Adopt(std::unique_ptr<Form> form);
-  void ShowForm(Form& form);
-  void RunLoopUntil(const std::function<bool()>& done);
-  void ReportException(const QString& message) noexcept;
+  void ReportException(const std::string& message) noexcept;
 
-  // What Qt gets in place of the command line: the executable's path only.
-  std::string executable_path_;
-  std::vector<char*> qt_argv_;
-  int qt_argc_ = 1;
-  std::unique_ptr<QApplication> qt_;
-
-  QString title_;
+  std::unique_ptr<Native> native_;
+  std::string title_;
   bool initialized_ = false;
   bool terminated_ = false;
   bool showing_error_ = false;

@@ -2,11 +2,13 @@
 
 namespace vorbix::gui {
 
-QString TitleFromExecutablePath(const QString& executable_path) {
-  QString name = executable_path.mid(executable_path.lastIndexOf(u'/') + 1);
-  const qsizetype dot = name.lastIndexOf(u'.');
-  if (dot >= 0) name.truncate(dot);
-  return name;
+std::string TitleFromExecutablePath(std::string_view executable_path) {
+  std::string_view name = executable_path;
+  const std::size_t folder_end = name.find_last_of("/\\");
+  if (folder_end != std::string_view::npos) name.remove_prefix(folder_end + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string_view::npos) name = name.substr(0, dot);
+  return std::string(name);
 }
 
 }  // namespace vorbix::gui

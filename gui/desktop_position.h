@@ -1,9 +1,7 @@
 #ifndef VORBIX_GUI_DESKTOP_POSITION_H_
 #define VORBIX_GUI_DESKTOP_POSITION_H_
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "gui/geometry.h"
 
 namespace vorbix::gui {
 
@@ -11,10 +9,8 @@ namespace vorbix::gui {
 // half the difference between the whole desktop's size (all screens) and the
 // window's size, each truncated toward zero, counted from the primary
 // screen's top-left corner. The result is not moved to fit on any screen.
-QPoint DesktopCentredPosition(QRect primary_screen, QSize virtual_desktop_size, QSize window_size);
-
-// The same for the screens this application runs on.
-QPoint DesktopCentredPosition(QSize window_size);
+Point DesktopCentredPosition(Point primary_screen_origin, Size virtual_desktop_size,
+                             Size window_size);
 
 }  // namespace vorbix::gui
 

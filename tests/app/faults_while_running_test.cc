@@ -1,8 +1,11 @@
-// Word lists that go wrong while the window is open: taken away, replaced by
-// a folder, a FIFO or a device, or replaced and locked by another process.
-// The next change of the word box shows the standard error dialog with the
-// file layer's text and leaves the result area as it was; once the list is
-// back, lookups work again; and both ways to end still end with code 0.
+// The two ways to end, and word lists that go wrong while the window is
+// open: taken away, replaced by a folder, a FIFO or a device, held by
+// another reader, or replaced and locked by another process. The next change
+// of the word box shows the standard error dialog with the file layer's text
+// and leaves the result area as it was; once the list is back, lookups work
+// again; and both ways to end still end with code 0. One table of faults
+// serves the run in this process and the whole program in a process of its
+// own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -10,10 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,17 +20,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main.h"
 #include "app/program.h"
+#include "gui/error_text.h"
+#include "gui/testing.h"
 #include "tests/app/main_window_fixture.h"
-#include "tests/gui/modal_watch.h"
 
 namespace vorbix::testing {
 namespace {
 
-const QString kTail =
-    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+using gui::testing::Answer;
+using gui::testing::AnswerDialog;
+using gui::testing::Modal;
+using gui::testing::ModalWatch;
+using gui::testing::Type;
 
 // Another process that holds `path` open with an exclusive lock until it is
 // released or this process ends.
@@ -89,13 +93,22 @@ void ReplaceFile(const TempFolder& folder, const std::string& name, std::string_
   std::filesystem::rename(name + ".new", name);
 }
 
-// One way a list goes wrong, and how it is put right.
+// One way a list goes wrong while the program runs, and how it is put
+// right. The list that fails to reopen is left closed, the other open.
 struct Fault {
   const char* what;
   const char* message;
   std::function<void(const TempFolder&)> make;
   std::function<void(const TempFolder&)> mend;
+  bool english_open_after;
+  bool turkish_open_after;
 };
+
+// Another reader in this process holding the English list.
+WordList& Holder() {
+  static WordList holder;
+  return holder;
+}
 
 std::unique_ptr<LockingProcess>& Locker() {
   static std::unique_ptr<LockingProcess> locker;
@@ -123,19 +136,35 @@ void PutBack(const TempFolder& folder, const std::string& name, std::string_view
 const Fault kFaults[] = {
     {"English list deleted", "File not found",
      [](const TempFolder&) { std::filesystem::remove("share/english"); },
-     [](const TempFolder& folder) { folder.Write("share/english", kEnglish); }},
+     [](const TempFolder& folder) { folder.Write("share/english", kEnglish); }, false, true},
+    {"Turkish list deleted", "File not found",
+     [](const TempFolder&) { std::filesystem::remove("share/turkish"); },
+     [](const TempFolder& folder) { folder.Write("share/turkish", kTurkish); }, true, false},
+    {"English list replaced by a folder", "Access denied",
+     [](const TempFolder&) {
+       std::filesystem::remove("share/english");
+       std::filesystem::create_directory("share/english");
+     },
+     [](const TempFolder& folder) { PutBack(folder, "share/english", kEnglish); }, false, true},
     {"Turkish list replaced by a folder", "Access denied",
      [](const TempFolder&) {
        std::filesystem::remove("share/turkish");
        std::filesystem::create_directory("share/turkish");
      },
-     [](const TempFolder& folder) { PutBack(folder, "share/turkish", kTurkish); }},
+     [](const TempFolder& folder) { PutBack(folder, "share/turkish", kTurkish); }, true, false},
+    {"English list held by another reader", "Access denied",
+     [](const TempFolder&) {
+       EnglishFile.Close();
+       Holder().Bind("share/english");
+       Holder().Open();
+     },
+     [](const TempFolder&) { Holder().Close(); }, false, true},
     {"English list replaced and locked by another process", "Access denied",
      [](const TempFolder& folder) { ReplaceByLockedFile(folder, "share/english", kEnglish); },
-     [](const TempFolder&) { Locker().reset(); }},
+     [](const TempFolder&) { Locker().reset(); }, false, true},
     {"Turkish list replaced and locked by another process", "Access denied",
      [](const TempFolder& folder) { ReplaceByLockedFile(folder, "share/turkish", kTurkish); },
-     [](const TempFolder&) { Locker().reset(); }},
+     [](const TempFolder&) { Locker().reset(); }, true, false},
     {"English list replaced by a FIFO with a writer", "Not a regular file",
      [](const TempFolder&) {
        std::filesystem::remove("share/english");
@@ -147,45 +176,50 @@ const Fault kFaults[] = {
      [](const TempFolder& folder) {
        ::close(FifoWriter());
        PutBack(folder, "share/english", kEnglish);
-     }},
+     },
+     false, true},
     {"Turkish list replaced by a link to a device that never ends", "Not a regular file",
      [](const TempFolder&) {
        std::filesystem::remove("share/turkish");
        std::filesystem::create_symlink("/dev/zero", "share/turkish");
      },
-     [](const TempFolder& folder) { PutBack(folder, "share/turkish", kTurkish); }},
+     [](const TempFolder& folder) { PutBack(folder, "share/turkish", kTurkish); }, true, false},
 };
 
 TEST_F(MainWindowTest, EachFaultShowsTheErrorKeepsTheResultAndPassesOnceMended) {
-  ShowWindow();
-  for (const Fault& fault : kFaults) {
-    SCOPED_TRACE(fault.what);
-    Form1->Edit1->clear();
-    QTest::keyClicks(Form1->Edit1, "a");
-    ASSERT_EQ(Result(), QString::fromUtf8("abaküs"));
+  WithWindow([this] {
+    for (const Fault& fault : kFaults) {
+      SCOPED_TRACE(fault.what);
+      Form1->Edit1->SetText("");
+      Type(*Form1->Edit1, "a");
+      ASSERT_EQ(Result(), "abaküs");
 
-    fault.make(folder_);
-    // Two keys, two lookups, two dialogs: OK goes on each time.
-    for (const char* key : {"p", "p"}) {
-      QString caption, text;
-      ModalWatch watch([&](QWidget* modal) {
-        caption = modal->windowTitle();
-        text = qobject_cast<QMessageBox*>(modal)->text();
-        ClickMessageBoxButton(modal, QMessageBox::Ok);
-      });
-      QTest::keyClicks(Form1->Edit1, key);
-      ASSERT_TRUE(watch.Seen());
-      EXPECT_EQ(caption, "app_test");
-      EXPECT_EQ(text, QString(fault.message) + "." + kTail);
-      EXPECT_EQ(Result(), QString::fromUtf8("abaküs")) << "the result area is left as it was";
+      fault.make(folder_);
+      // Two keys, two lookups, two dialogs: OK goes on each time.
+      for (const char* key : {"p", "p"}) {
+        Modal seen{};
+        ModalWatch watch([&](const Modal& modal) {
+          seen = modal;
+          AnswerDialog(Answer::kOk);
+        });
+        Type(*Form1->Edit1, key);
+        ASSERT_TRUE(watch.Seen());
+        EXPECT_EQ(seen.kind, Modal::Kind::kErrorDialog);
+        EXPECT_EQ(seen.caption, "app_test");
+        EXPECT_EQ(seen.text, gui::ErrorDialogText(fault.message));
+        EXPECT_EQ(Result(), "abaküs") << "the result area is left as it was";
+        EXPECT_EQ(EnglishFile.IsOpen(), fault.english_open_after);
+        EXPECT_EQ(TurkishFile.IsOpen(), fault.turkish_open_after);
+      }
+
+      fault.mend(folder_);
+      Form1->Edit1->SetText("a");
+      Type(*Form1->Edit1, "p");
+      EXPECT_EQ(Result(), "kayısı");
+      Type(*Form1->Edit1, "p");
+      EXPECT_EQ(Result(), "elma");
     }
-
-    fault.mend(folder_);
-    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
-    EXPECT_EQ(Result(), QString::fromUtf8("kayısı"));
-    QTest::keyClicks(Form1->Edit1, "p");
-    EXPECT_EQ(Result(), "elma");
-  }
+  });
 }
 
 // Runs the whole program from `folder` (made by the test's own process, so
@@ -197,21 +231,20 @@ TEST_F(MainWindowTest, EachFaultShowsTheErrorKeepsTheResultAndPassesOnceMended) 
                                const std::string& how) {
   folder.Write("share/english", kEnglish);
   folder.Write("share/turkish", kTurkish);
-  ModalWatch watch([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    std::fprintf(stderr, "[error: %s]\n", box != nullptr ? qPrintable(box->text()) : "?");
-    ClickMessageBoxButton(modal, QMessageBox::Ok);
-    QTimer::singleShot(0, [&how] {
+  ModalWatch watch([&](const Modal& modal) {
+    std::fprintf(stderr, "[error: %s]\n", modal.text.c_str());
+    AnswerDialog(Answer::kOk);
+    gui::testing::Post([&how] {
       if (how == "exit") {
-        Form1->MenuItem3->trigger();
+        Form1->MenuItem3->Click();
       } else {
-        Form1->windowHandle()->close();
+        Form1->Close();
       }
     });
   });
-  QTimer::singleShot(0, [&] {
+  gui::testing::Post([&] {
     fault.make(folder);
-    QTest::keyClicks(Form1->Edit1, "a");
+    Type(*Form1->Edit1, "a");
   });
   const int exit_code = RunProgram();
   std::fprintf(stderr, "[ended; lists open: %d %d]\n", EnglishFile.IsOpen(), TurkishFile.IsOpen());
@@ -229,6 +262,67 @@ TEST(FaultsWhileRunningDeathTest, ExitAndTheCloseBoxEndWithCodeZeroAfterAFault) 
                   "\\[error: " + std::string(fault.message) + "\\..*\\[ended; lists open: 0 0\\]");
     }
   }
+}
+
+TEST_F(MainWindowTest, ExitAndCloseRequestsEndTheProgram) {
+  struct Way {
+    const char* what;
+    std::function<void(gui::Application&)> act;
+  };
+  const Way ways[] = {
+      {"Exit", [](gui::Application&) { Form1->MenuItem3->Click(); }},
+      {"close box", [](gui::Application&) { Form1->Close(); }},
+      {"close request to the application",
+       [](gui::Application& application) { gui::testing::CloseAll(application); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    // Each way from a fresh start: a new application with the lists open.
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(EnglishFile.IsOpen() && TurkishFile.IsOpen());
+    gui::testing::Post([&] { way.act(*application_); });
+    gui::testing::LoopDeadline deadline(*application_);
+    application_->Run();  // returns only once termination was requested
+    EXPECT_TRUE(application_->Terminated());
+    EXPECT_FALSE(EnglishFile.IsOpen());
+    EXPECT_FALSE(TurkishFile.IsOpen());
+    // The window is neither hidden nor destroyed: it goes with the program.
+    EXPECT_TRUE(Form1->Visible());
+  }
+}
+
+TEST_F(MainWindowTest, ClosedListsAreReleased) {
+  Form1->MenuItem3->Click();
+  // Nobody holds the files any more: another reader may open both.
+  WordList english, turkish;
+  english.Bind("share/english");
+  turkish.Bind("share/turkish");
+  EXPECT_NO_THROW(english.Open());
+  EXPECT_NO_THROW(turkish.Open());
+}
+
+TEST_F(MainWindowTest, ExitAfterAFailedLookupClosesTheOpenListWithoutAnError) {
+  WithWindow([this] {
+    std::filesystem::remove("share/english");
+    {
+      ModalWatch watch([](const Modal&) { AnswerDialog(Answer::kOk); });
+      Type(*Form1->Edit1, "a");
+      ASSERT_TRUE(watch.Seen());
+    }
+    ASSERT_FALSE(EnglishFile.IsOpen());
+    ASSERT_TRUE(TurkishFile.IsOpen());
+
+    bool error_shown = false;
+    ModalWatch watch([&](const Modal&) {
+      error_shown = true;
+      AnswerDialog(Answer::kOk);
+    });
+    Form1->MenuItem3->Click();
+    EXPECT_FALSE(error_shown);
+    EXPECT_FALSE(TurkishFile.IsOpen());
+    EXPECT_TRUE(application_->Terminated());
+  });
 }
 
 }  // namespace

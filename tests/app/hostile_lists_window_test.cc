@@ -3,28 +3,28 @@
 // pairing in lists of ten million lines.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QFont>
-#include <QString>
-#include <QTest>
-#include <QTextBlock>
-#include <QTextCharFormat>
-#include <QTextDocument>
-#include <QTextFragment>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "gui/testing.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/long_line.h"
 
 namespace vorbix::testing {
 namespace {
 
-// What the result area holds, character for character (toPlainText() would
-// turn a no-break space into a blank).
-QString Held() { return Form1->Memo1->document()->toRawText(); }
+using gui::testing::Type;
+
+// What the result area holds, when it is one line.
+std::string Held() {
+  const std::vector<std::string> lines = Form1->Memo1->Lines();
+  EXPECT_EQ(lines.size(), 1u) << "one line only";
+  return lines.empty() ? std::string() : lines.front();
+}
 
 class HostileListsWindowTest : public MainWindowTest {
  protected:
@@ -34,51 +34,51 @@ class HostileListsWindowTest : public MainWindowTest {
     folder_.Write("share/turkish", turkish);
   }
 
-  static void SetWord(const std::string& text) {
-    Form1->Edit1->setText(QString::fromStdString(text));
-  }
+  static void SetWord(const std::string& text) { Form1->Edit1->SetText(text); }
 };
 
 TEST_F(HostileListsWindowTest, LongLinesAreShownWhole) {
-  ShowWindow();
-  for (const std::size_t size : {std::size_t{255}, std::size_t{256}, std::size_t{100'000}}) {
-    SCOPED_TRACE(size);
-    const std::string turkish = LongLine(size, 'T');
-    WriteLists("x\nlong\n", "kisa\n" + turkish + "\n");
-    SetWord("");
-    QTest::keyClicks(Form1->Edit1, "lo");
-    EXPECT_EQ(Held(), QString::fromStdString(turkish));
-    EXPECT_EQ(Form1->Memo1->document()->blockCount(), 1);
-  }
+  WithWindow([this] {
+    for (const std::size_t size : {std::size_t{255}, std::size_t{256}, std::size_t{100'000}}) {
+      SCOPED_TRACE(size);
+      const std::string turkish = LongLine(size, 'T');
+      WriteLists("x\nlong\n", "kisa\n" + turkish + "\n");
+      SetWord("");
+      Type(*Form1->Edit1, "lo");
+      EXPECT_EQ(Held(), turkish);
+    }
+  });
 }
 
-// A line of 100 MB, read and shown whole. Qt lays it out in several seconds
-// (more under the sanitizers), once; the time is printed for the record.
+// A line of 100 MB, read and shown whole. The window lays it out in several
+// seconds (more under the sanitizers), once; the time is printed for the
+// record.
 TEST_F(HostileListsWindowTest, AHundredMegabyteLineIsShownWhole) {
   constexpr std::size_t kSize = 100u << 20;
-  ShowWindow();
   {
     const std::string turkish = LongLine(kSize, 'y');
     WriteLists("first\nhuge\n", "ilk\n" + turkish + "\n");
   }
-  QElapsedTimer timer;
-  timer.start();
-  QTest::keyClicks(Form1->Edit1, "h");
-  QTest::qWait(0);  // lets the result area lay out and paint what it got
-  std::printf("[ 100 MB line shown in %lld ms ]\n", static_cast<long long>(timer.elapsed()));
+  WithWindow([&] {
+    const auto start = std::chrono::steady_clock::now();
+    Type(*Form1->Edit1, "h");
+    application_->ProcessMessages();  // lets the result area lay out and paint what it got
+    const auto took = std::chrono::steady_clock::now() - start;
+    std::printf("[ 100 MB line shown in %lld ms ]\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
 
-  const QString held = Held();
-  ASSERT_EQ(held.size(), static_cast<qsizetype>(kSize));
-  EXPECT_TRUE(held == QString::fromStdString(LongLine(kSize, 'y')));
-  EXPECT_EQ(Form1->Memo1->document()->blockCount(), 1);
+    const std::string held = Held();
+    ASSERT_EQ(held.size(), kSize);
+    EXPECT_TRUE(held == LongLine(kSize, 'y'));
 
-  // The next lookup replaces it at once.
-  QTest::keyClicks(Form1->Edit1, "x");
-  EXPECT_EQ(Held(), "");
+    // The next lookup replaces it at once.
+    Type(*Form1->Edit1, "x");
+    EXPECT_EQ(Held(), "");
+  });
 }
 
 TEST_F(HostileListsWindowTest, ControlBytesAreShownAsTheyAre) {
-  ShowWindow();
   // Every byte below 32 but the line ends and byte 26, and DEL.
   std::string controls;
   for (int byte = 0; byte < 32; ++byte) {
@@ -86,19 +86,24 @@ TEST_F(HostileListsWindowTest, ControlBytesAreShownAsTheyAre) {
   }
   controls += "\x7f end";
   WriteLists("nul\n", controls + "\n");
-  QTest::keyClicks(Form1->Edit1, "n");
-  EXPECT_EQ(Held(), QString::fromLatin1(controls.data(), static_cast<qsizetype>(controls.size())));
-  EXPECT_EQ(Form1->Memo1->document()->blockCount(), 1);
+  WithWindow([&] {
+    Type(*Form1->Edit1, "n");
+    EXPECT_EQ(Held(), controls);
+  });
 }
 
+constexpr char kReplacementMark[] = "\xef\xbf\xbd";  // U+FFFD in UTF-8
+
 // Drops every replacement mark from `text`.
-QString WithoutReplacementMarks(QString text) {
-  text.remove(QChar::ReplacementCharacter);
+std::string WithoutReplacementMarks(std::string text) {
+  for (std::size_t at = text.find(kReplacementMark); at != std::string::npos;
+       at = text.find(kReplacementMark, at)) {
+    text.erase(at, 3);
+  }
   return text;
 }
 
 TEST_F(HostileListsWindowTest, BrokenUtf8IsShownWithReplacementMarks) {
-  ShowWindow();
   const char* const broken[] = {
       "\xff\xfe", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80", "\xe2\x82",
   };
@@ -108,33 +113,29 @@ TEST_F(HostileListsWindowTest, BrokenUtf8IsShownWithReplacementMarks) {
     turkish += std::string("önce ") + broken[i] + " sonra\n";
   }
   WriteLists(english, turkish);
-  for (int i = 0; i < static_cast<int>(std::size(broken)); ++i) {
-    SCOPED_TRACE(i);
-    SetWord("w" + std::to_string(i));
-    const QString held = Held();
-    EXPECT_TRUE(held.contains(QChar::ReplacementCharacter)) << held.toStdString();
-    // The valid letters around the broken bytes are kept, nothing else is
-    // made up.
-    EXPECT_EQ(WithoutReplacementMarks(held), QString::fromUtf8("önce  sonra"));
-  }
+  WithWindow([&] {
+    for (int i = 0; i < static_cast<int>(std::size(broken)); ++i) {
+      SCOPED_TRACE(i);
+      SetWord("w" + std::to_string(i));
+      const std::string held = Held();
+      EXPECT_NE(held.find(kReplacementMark), std::string::npos) << held;
+      // The valid letters around the broken bytes are kept, nothing else is
+      // made up.
+      EXPECT_EQ(WithoutReplacementMarks(held), "önce  sonra");
+    }
+  });
 }
 
 TEST_F(HostileListsWindowTest, MarkupIsShownLiterally) {
-  ShowWindow();
   const std::string markup =
       "<html><body><h1>big</h1><b>bold</b> &amp; &lt; <img src=\"x.png\"> "
       "<a href=\"https://example.com\">link</a><!-- hidden --><br>";
   WriteLists("tag\n", markup + "\n");
-  QTest::keyClicks(Form1->Edit1, "t");
-  EXPECT_EQ(Held(), QString::fromStdString(markup));
-  EXPECT_EQ(Form1->Memo1->document()->blockCount(), 1);
-  // No fragment carries a format that markup would have set.
-  for (auto fragment = Form1->Memo1->document()->begin().begin(); !fragment.atEnd(); ++fragment) {
-    const QTextCharFormat format = fragment.fragment().charFormat();
-    EXPECT_FALSE(format.isImageFormat());
-    EXPECT_FALSE(format.isAnchor());
-    EXPECT_NE(format.fontWeight(), QFont::Bold);
-  }
+  WithWindow([&] {
+    Type(*Form1->Edit1, "t");
+    // Every character of it, entities and tags included, as the text.
+    EXPECT_EQ(Held(), markup);
+  });
 }
 
 // Ten million numbered lines in each list.
@@ -157,14 +158,15 @@ std::string NumberedLines(char letter, int count) {
 }
 
 TEST_F(HostileListsWindowTest, TenMillionLinesPairByNumber) {
-  ShowWindow();
   WriteLists(NumberedLines('e', 10'000'000), NumberedLines('t', 10'000'000));
-  const char* const steps[][2] = {
-      {"e9999999", "t9999999"}, {"e5", "t5000000"}, {"e0000001", "t0000001"}, {"e99999999", ""}};
-  for (const auto& step : steps) {
-    SetWord(step[0]);
-    EXPECT_EQ(Held(), step[1]) << step[0];
-  }
+  WithWindow([] {
+    const char* const steps[][2] = {
+        {"e9999999", "t9999999"}, {"e5", "t5000000"}, {"e0000001", "t0000001"}, {"e99999999", ""}};
+    for (const auto& step : steps) {
+      SetWord(step[0]);
+      EXPECT_EQ(Held(), step[1]) << step[0];
+    }
+  });
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "app/about.h"
 #include "app/main.h"
 #include "dictionary/word_lists.h"
 #include "gui/application.h"
+#include "gui/testing.h"
 #include "tests/support/temp_folder.h"
 
 namespace vorbix::testing {
@@ -20,43 +24,53 @@ inline constexpr char kEnglish[] = "abacus\napricot\napple\nçay\nçğış\n<tag
 inline constexpr char kTurkish[] = "abaküs\nkayısı\nelma\nçay\ndört harf\n<b>x</b>\n";
 
 // The main window as start-up leaves it, created from a fresh folder that
-// holds both lists and is the current directory meanwhile. Nothing is shown
-// until a test shows it or runs the message loop.
+// holds both lists and is the current directory meanwhile, in an
+// application that a test may also destroy before its end.
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.Write("share/english", kEnglish);
     folder_.Write("share/turkish", kTurkish);
-    application_.Initialize();
-    application_.CreateForm(Form1);
+    application_ = std::make_unique<gui::Application>();
+    application_->Initialize();
+    application_->CreateForm(Form1);
     ASSERT_NE(Form1, nullptr);
   }
 
   void TearDown() override {
+    application_.reset();
     CloseWordLists(EnglishFile, TurkishFile);
     Form1 = nullptr;
+    formabout = nullptr;
   }
 
-  // Shows the window and gives it the focus without running the program's
-  // message loop.
-  void ShowWindow() {
-    Form1->show();
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  // Runs the program's message loop, with the main window shown and
+  // active, and `body` in it; the loop ends when `body` has run.
+  void WithWindow(const std::function<void()>& body) {
+    bool ran = false;
+    gui::testing::Post([&] {
+      body();
+      ran = true;
+      application_->RequestTermination();
+    });
+    gui::testing::LoopDeadline deadline(*application_);
+    application_->Run();
+    EXPECT_TRUE(ran) << "the test's body ended early";
   }
 
-  // Types `text` into the word box, one key event for each character with
-  // the character as its text, as a keyboard layout with that letter would.
-  static void Type(const QString& text) {
-    for (const QChar c : text) {
-      QTest::sendKeyEvent(QTest::Click, Form1->Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  // What the result area shows, its lines joined by line ends.
+  static std::string Result() {
+    const std::vector<std::string> lines = Form1->Memo1->Lines();
+    std::string shown;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) shown += '\n';
+      shown += lines[i];
     }
+    return shown;
   }
-
-  static QString Result() { return Form1->Memo1->toPlainText(); }
 
   TempFolder folder_;
-  gui::Application application_;
+  std::unique_ptr<gui::Application> application_;
 };
 
 }  // namespace vorbix::testing

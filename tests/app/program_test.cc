@@ -4,53 +4,49 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QEvent>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/main.h"
-#include "tests/gui/modal_watch.h"
+#include "gui/error_text.h"
+#include "gui/testing.h"
 #include "tests/support/temp_folder.h"
 
 namespace vorbix::testing {
 namespace {
 
-// Tells on standard error when the main window is shown, so that the order
-// of what the user sees can be checked from outside the process.
-class ShowReporter : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->objectName() == "Form1") {
-      std::fprintf(stderr, "[window shown]\n");
-    }
-    return false;
-  }
-};
+using gui::testing::Answer;
+using gui::testing::AnswerDialog;
+using gui::testing::Modal;
+using gui::testing::ModalWatch;
 
-void Report(const char* what, QWidget* modal) {
-  auto* box = qobject_cast<QMessageBox*>(modal);
-  std::fprintf(stderr, "[%s: %s / %s]\n", what, qPrintable(modal->windowTitle()),
-               box != nullptr ? qPrintable(box->text()) : "not a message box");
+const char* KindName(Modal::Kind kind) {
+  switch (kind) {
+    case Modal::Kind::kForm:
+      return "form";
+    case Modal::Kind::kMessageBox:
+      return "message box";
+    case Modal::Kind::kErrorDialog:
+      return "error dialog";
+  }
+  return "?";
 }
 
 // Runs the program from `folder` (the current folder, made by the test's own
 // process so that it is removed after this one ends) with the lists named in
 // `lists`, answering its message box with OK; ends the process with the
-// program's exit code.
+// program's exit code. What the user sees, and when, goes to standard error.
 [[noreturn]] void StartUpWith(const TempFolder& folder, const std::vector<std::string>& lists) {
   for (const std::string& list : lists) folder.Write(list, "apple\n");
-  ShowReporter reporter;
-  qApp->installEventFilter(&reporter);
-  ModalWatch watch([](QWidget* modal) {
-    Report("message", modal);
-    ClickMessageBoxButton(modal, QMessageBox::Ok);
+  ModalWatch watch([](const Modal& modal) {
+    std::fprintf(stderr, "[%s: %s / %s; window shown: %d]\n", KindName(modal.kind),
+                 modal.caption.c_str(), modal.text.c_str(), Form1 != nullptr && Form1->Visible());
+    AnswerDialog(Answer::kOk);
+    gui::testing::Post(
+        [] { std::fprintf(stderr, "[loop; window shown: %d]\n", Form1->Visible()); });
   });
   const int exit_code = RunProgram();
   std::fprintf(stderr, "[ended; lists open: %d %d]\n", EnglishFile.IsOpen(), TurkishFile.IsOpen());
@@ -59,37 +55,49 @@ void Report(const char* what, QWidget* modal) {
 }
 
 TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
-  // Qt's own warnings may come in between.
-  const std::string expected =
-      "\\[message: app_test / English or Turkish files can not find!\\].*"
-      "\\[window shown\\].*"
-      "\\[ended; lists open: 0 0\\]";
-  for (const std::vector<std::string>& lists :
-       {std::vector<std::string>{}, std::vector<std::string>{"share/english"},
-        std::vector<std::string>{"share/turkish"}}) {
+  struct Case {
+    std::vector<std::string> lists;
+    // The line on standard error that names the list and the reason, as
+    // vorbix-lookup says it.
+    const char* error_line;
+  };
+  const Case cases[] = {
+      {{}, "app_test: share/english: Invalid filename"},
+      {{"share/english"}, "app_test: share/turkish: File not found"},
+      {{"share/turkish"}, "app_test: share/english: File not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error_line);
     TempFolder folder;
-    EXPECT_EXIT(StartUpWith(folder, lists), ::testing::ExitedWithCode(0), expected);
+    // The toolkit's own warnings may come in between.
+    EXPECT_EXIT(StartUpWith(folder, c.lists), ::testing::ExitedWithCode(0),
+                std::string("(^|\n)") + c.error_line +
+                    "\n.*"
+                    "\\[message box: app_test / English or Turkish files can not find!; "
+                    "window shown: 0\\].*"
+                    "\\[loop; window shown: 1\\].*"
+                    "\\[ended; lists open: 0 0\\]");
   }
 }
 
 // Runs the program in `folder` with both lists, removes the English list,
-// types a letter and answers the error dialog with `button`; then chooses
+// types a letter and answers the error dialog with `answer`; then chooses
 // Exit.
-[[noreturn]] void FailALookupAndAnswer(const TempFolder& folder,
-                                       QMessageBox::StandardButton button) {
+[[noreturn]] void FailALookupAndAnswer(const TempFolder& folder, Answer answer) {
   folder.Write("share/english", "apple\n");
   folder.Write("share/turkish", "elma\n");
-  ModalWatch watch([button, &folder](QWidget* modal) {
-    Report("error", modal);
+  ModalWatch watch([answer, &folder](const Modal& modal) {
+    std::fprintf(stderr, "[%s: %s / %s]\n", KindName(modal.kind), modal.caption.c_str(),
+                 modal.text.c_str());
     // Cancel ends the process on the spot: clean up before answering.
     folder.Remove();
-    ClickMessageBoxButton(modal, button);
+    AnswerDialog(answer);
     std::fprintf(stderr, "[answered]\n");
-    QTimer::singleShot(0, [] { Form1->MenuItem3->trigger(); });
+    gui::testing::Post([] { Form1->MenuItem3->Click(); });
   });
-  QTimer::singleShot(0, [] {
+  gui::testing::Post([] {
     std::filesystem::remove("share/english");
-    QTest::keyClicks(Form1->Edit1, "a");
+    gui::testing::Type(*Form1->Edit1, "a");
   });
   const int exit_code = RunProgram();
   std::fprintf(stderr, "[ended]\n");
@@ -98,15 +106,14 @@ TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
 
 TEST(ProgramDeathTest, CancelOnTheErrorDialogEndsTheProgramWithExitCodeZero) {
   TempFolder folder;
-  EXPECT_EXIT(FailALookupAndAnswer(folder, QMessageBox::Cancel), ::testing::ExitedWithCode(0),
-              "\\[error: app_test / File not found.\n\nPress OK to ignore and risk data "
-              "corruption.\nPress Cancel to kill the program.\\]");
+  EXPECT_EXIT(FailALookupAndAnswer(folder, Answer::kCancel), ::testing::ExitedWithCode(0),
+              "\\[error dialog: app_test / " + gui::ErrorDialogText("File not found") + "\\]");
 }
 
 TEST(ProgramDeathTest, OkOnTheErrorDialogGoesOnUntilExit) {
   // 7 stands for the program's own exit code 0 after it ran to its end.
   TempFolder folder;
-  EXPECT_EXIT(FailALookupAndAnswer(folder, QMessageBox::Ok), ::testing::ExitedWithCode(7),
+  EXPECT_EXIT(FailALookupAndAnswer(folder, Answer::kOk), ::testing::ExitedWithCode(7),
               "\\[answered\\].*\\[ended\\]");
 }
 

@@ -4,30 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QEvent>
-#include <QObject>
-#include <QTimer>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "gui/desktop_position.h"
-#include "tests/gui/modal_watch.h"
+#include "gui/testing.h"
 #include "tests/gui/test_form.h"
 
 namespace vorbix::testing {
 namespace {
 
-// Counts the show events that reach a widget.
-class ShowCounter : public QObject {
- public:
-  int shows = 0;
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Show) ++shows;
-    return false;
-  }
-};
+using gui::testing::LoopDeadline;
+using gui::testing::Modal;
+using gui::testing::ModalWatch;
+using gui::testing::Post;
 
 class ApplicationTest : public ::testing::Test {
  protected:
@@ -50,13 +40,6 @@ class ApplicationTest : public ::testing::Test {
 
 TEST_F(ApplicationTest, TitleIsTheExecutableName) { EXPECT_EQ(application_.Title(), "gui_test"); }
 
-TEST_F(ApplicationTest, InitialiseTakesUpTheApplicationIcon) {
-  // This test program carries the icon in two sizes (icons.qrc).
-  const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
-  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-}
-
 TEST_F(ApplicationTest, CreateFormSetsTheReferenceFirstAndTheFirstFormBecomesMain) {
   bool created = false;
   Script().on_create = [&](gui::Form&) { created = true; };
@@ -66,9 +49,10 @@ TEST_F(ApplicationTest, CreateFormSetsTheReferenceFirstAndTheFirstFormBecomesMai
   EXPECT_TRUE(Script().reference_set_at_create);
   EXPECT_TRUE(created);
   EXPECT_EQ(application_.MainForm(), first);
-  EXPECT_TRUE(first->testAttribute(Qt::WA_WState_Created)) << "no native window yet";
-  EXPECT_FALSE(first->isVisible());
+  EXPECT_FALSE(first->Visible());
   EXPECT_EQ(&first->Owner(), &application_);
+  EXPECT_EQ(first->Caption(), "Test form");
+  EXPECT_EQ(first->ClientSize(), (gui::Size{200, 100}));
 
   TestForm* second = CreateTestForm();
   ASSERT_NE(second, nullptr);
@@ -86,6 +70,42 @@ TEST_F(ApplicationTest, AFormWhoseLayoutFailsIsNotKept) {
   EXPECT_EQ(application_.MainForm(), nullptr);
 }
 
+// A form whose layout the program does not carry.
+class FormWithoutLayout : public gui::Form {
+ public:
+  FormWithoutLayout() : gui::Form("TNOSUCHFORM") {}
+
+ protected:
+  void ReadLayout() override {}
+};
+
+TEST_F(ApplicationTest, AFormWithoutAStoredLayoutIsNotCreated) {
+  FormWithoutLayout* form = nullptr;
+  try {
+    application_.CreateForm(form);
+    ADD_FAILURE() << "created without a layout";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("TNOSUCHFORM"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(form, nullptr);
+  EXPECT_EQ(application_.MainForm(), nullptr);
+}
+
+TEST_F(ApplicationTest, FindNamesTheLayoutAndTheControlItLacks) {
+  TestForm* form = CreateTestForm();
+  EXPECT_EQ(form->Find<gui::Edit>("Edit1"), form->Edit1);
+  for (const char* name : {"Edit2", "ClientArea"}) {
+    try {
+      form->Find<gui::Edit>(name);
+      ADD_FAILURE() << "found " << name;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("Layout TTESTFORM has no control ") + name + " of the expected class");
+    }
+  }
+  EXPECT_THROW(form->Find<gui::Memo>("Edit1"), std::runtime_error) << "an edit is no memo";
+}
+
 TEST_F(ApplicationTest, CreateFormNeedsAnInitialisedApplication) {
   gui::Application fresh;
   TestForm* form = nullptr;
@@ -96,43 +116,34 @@ TEST_F(ApplicationTest, CreateFormNeedsAnInitialisedApplication) {
 TEST_F(ApplicationTest, TerminationDuringStartUpStillShowsTheWindowForOnePass) {
   Script().on_create = [](gui::Form& form) { form.Owner().RequestTermination(); };
   TestForm* form = CreateTestForm();
-  ShowCounter counter;
-  form->installEventFilter(&counter);
+  bool shown_in_the_pass = false;
+  Post([&] { shown_in_the_pass = form->Visible(); });
   LoopDeadline deadline(application_);
   application_.Run();
-  EXPECT_EQ(counter.shows, 1);
+  EXPECT_TRUE(shown_in_the_pass);
   // Ending the loop hides nothing: the window goes with the program.
-  EXPECT_TRUE(form->isVisible());
-  form->removeEventFilter(&counter);
-}
-
-TEST_F(ApplicationTest, RunPlacesTheMainFormByThePositionRule) {
-  Script().on_create = [](gui::Form& form) { form.Owner().RequestTermination(); };
-  TestForm* form = CreateTestForm();
-  application_.Run();
-  EXPECT_EQ(form->pos(), gui::DesktopCentredPosition(form->size()));
-  EXPECT_EQ(form->centralWidget()->size(), QSize(200, 100));
+  EXPECT_TRUE(form->Visible());
 }
 
 TEST_F(ApplicationTest, MessagesWaitingWhenTerminationIsRequestedAreStillDispatched) {
   TestForm* form = CreateTestForm();
   std::vector<std::string> ran;
-  // Posted while the loop is waiting: the first asks to end, the others are
+  // Posted from inside the loop: the first asks to end, the others are
   // waiting with it and belong to the same pass.
-  QTimer::singleShot(30, form, [&] {
-    QTimer::singleShot(0, form, [&] {
+  Post([&] {
+    Post([&] {
       ran.push_back("first");
       application_.RequestTermination();
       application_.RequestTermination();
     });
-    QTimer::singleShot(0, form, [&] { ran.push_back("second"); });
-    QTimer::singleShot(0, form, [&] { ran.push_back("third"); });
+    Post([&] { ran.push_back("second"); });
+    Post([&] { ran.push_back("third"); });
   });
   LoopDeadline deadline(application_);
   application_.Run();
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"}));
   EXPECT_TRUE(application_.Terminated());
-  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->Visible());
 }
 
 TEST_F(ApplicationTest, RunWithoutAMainFormReturnsAtOnce) {
@@ -147,29 +158,26 @@ TEST_F(ApplicationTest, CloseRequestToTheMainFormRunsTheHandlerThenTerminates) {
     EXPECT_FALSE(application_.Terminated()) << "the handler runs before the close action";
   };
   TestForm* form = CreateTestForm();
-  QTimer::singleShot(30, form, [form] { form->close(); });
+  Post([form] { form->Close(); });
   LoopDeadline deadline(application_);
   application_.Run();
   EXPECT_EQ(seen, std::vector<gui::CloseAction>{gui::CloseAction::kTerminate});
-  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->Visible());
 }
 
-TEST_F(ApplicationTest, CloseActionsOfTheHandlerAreCarriedOut) {
-  TestForm* main_form = CreateTestForm();
-  TestForm* other = CreateTestForm();
-  main_form->show();
-  other->show();
-
-  // Another form is hidden by default.
-  other->close();
-  EXPECT_FALSE(other->isVisible());
-  EXPECT_FALSE(application_.Terminated());
-
-  // A handler that refuses keeps the main form as it is.
+TEST_F(ApplicationTest, AMainFormWhoseHandlerRefusesStaysAndTheLoopGoesOn) {
   Script().on_close = [](gui::CloseAction& action) { action = gui::CloseAction::kNone; };
-  main_form->close();
-  EXPECT_TRUE(main_form->isVisible());
-  EXPECT_FALSE(application_.Terminated());
+  TestForm* form = CreateTestForm();
+  bool terminated_after_close = true;
+  Post([&] {
+    form->Close();
+    terminated_after_close = application_.Terminated();
+    application_.RequestTermination();
+  });
+  LoopDeadline deadline(application_);
+  application_.Run();
+  EXPECT_FALSE(terminated_after_close);
+  EXPECT_TRUE(form->Visible());
 }
 
 class ModalTest : public ApplicationTest {
@@ -178,55 +186,53 @@ class ModalTest : public ApplicationTest {
     ApplicationTest::SetUp();
     main_form_ = CreateTestForm();
     dialog_ = CreateTestForm();
-    main_form_->show();
   }
   TestForm* main_form_ = nullptr;
   TestForm* dialog_ = nullptr;
 };
 
 TEST_F(ModalTest, EndsWhenTheModalResultIsSetAndHidesTheForm) {
-  ModalWatch watch([this](QWidget* modal) {
-    EXPECT_EQ(modal, dialog_);
+  ModalWatch watch([this](const Modal& modal) {
+    EXPECT_EQ(modal.kind, Modal::Kind::kForm);
+    EXPECT_EQ(modal.form, dialog_);
     EXPECT_TRUE(dialog_->IsShownModally());
-    EXPECT_EQ(dialog_->pos(), gui::DesktopCentredPosition(dialog_->size()));
+    EXPECT_TRUE(dialog_->Visible());
     dialog_->SetModalResult(gui::kModalOk);
   });
   EXPECT_EQ(application_.ShowModal(*dialog_), gui::kModalOk);
   EXPECT_TRUE(watch.Seen());
-  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_FALSE(dialog_->Visible());
   EXPECT_FALSE(dialog_->IsShownModally());
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_TRUE(main_form_->isVisible());
 
   // The same form can run again, and any result other than 0 ends it.
-  ModalWatch again([this](QWidget*) { dialog_->SetModalResult(7); });
+  ModalWatch again([this](const Modal&) { dialog_->SetModalResult(7); });
   EXPECT_EQ(application_.ShowModal(*dialog_), 7);
 }
 
 TEST_F(ModalTest, HandlersRunInsideTheModalRun) {
-  // The modal run is a real message loop: a change in the dialog reaches
+  // The modal run is a real message loop: typing into the dialog reaches
   // its handler, which may end the run.
-  Script().on_edit = [this](const QString& text) {
+  Script().on_edit = [this](const std::string& text) {
     if (text == "done") dialog_->SetModalResult(gui::kModalOk);
   };
-  ModalWatch watch([this](QWidget*) { dialog_->edit->setText("done"); });
+  ModalWatch watch([this](const Modal&) { gui::testing::Type(*dialog_->Edit1, "done"); });
   EXPECT_EQ(application_.ShowModal(*dialog_), gui::kModalOk);
 }
 
 TEST_F(ModalTest, CloseRequestCancelsWithoutTheCloseHandler) {
   bool close_handler_ran = false;
   Script().on_close = [&](gui::CloseAction&) { close_handler_ran = true; };
-  ModalWatch watch([this](QWidget*) { dialog_->close(); });
+  ModalWatch watch([this](const Modal&) { dialog_->Close(); });
   EXPECT_EQ(application_.ShowModal(*dialog_), gui::kModalCancel);
   EXPECT_FALSE(close_handler_ran);
-  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_FALSE(dialog_->Visible());
   EXPECT_FALSE(application_.Terminated());
 }
 
 TEST_F(ModalTest, TerminationEndsTheRunAsCancelled) {
-  ModalWatch watch([this](QWidget*) { application_.RequestTermination(); });
+  ModalWatch watch([this](const Modal&) { application_.RequestTermination(); });
   EXPECT_EQ(application_.ShowModal(*dialog_), gui::kModalCancel);
-  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_FALSE(dialog_->Visible());
   // A modal run started after the request ends at once.
   EXPECT_EQ(application_.ShowModal(*dialog_), gui::kModalCancel);
 }

@@ -2,24 +2,24 @@
 // message box.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "gui/application.h"
-#include "tests/gui/modal_watch.h"
+#include "gui/error_text.h"
+#include "gui/testing.h"
 #include "tests/gui/test_form.h"
 
 namespace vorbix::testing {
 namespace {
 
-const QString kTail =
-    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+using gui::testing::Answer;
+using gui::testing::AnswerDialog;
+using gui::testing::Modal;
+using gui::testing::ModalWatch;
 
 class ExceptionBoundaryTest : public ::testing::Test {
  protected:
@@ -33,23 +33,10 @@ class ExceptionBoundaryTest : public ::testing::Test {
 };
 
 TEST_F(ExceptionBoundaryTest, ShowsTheStandardErrorDialogAndOkGoesOn) {
-  QString caption, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
-  QPushButton* default_button = nullptr;
-  QPushButton* ok_button = nullptr;
-  Qt::TextFormat format = Qt::AutoText;
-  ModalWatch watch([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    caption = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
-    buttons = box->standardButtons();
-    default_button = box->defaultButton();
-    ok_button = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok));
-    format = box->textFormat();
-    ClickMessageBoxButton(modal, QMessageBox::Ok);
+  Modal seen{};
+  ModalWatch watch([&](const Modal& modal) {
+    seen = modal;
+    AnswerDialog(Answer::kOk);
   });
   bool rest_ran = false;
   const bool completed = application_.Guard([&] {
@@ -59,13 +46,9 @@ TEST_F(ExceptionBoundaryTest, ShowsTheStandardErrorDialogAndOkGoesOn) {
   EXPECT_TRUE(watch.Seen());
   EXPECT_FALSE(completed);
   EXPECT_FALSE(rest_ran);
-  EXPECT_EQ(caption, "gui_test");
-  EXPECT_EQ(text, "<b>Access denied</b>." + kTail);
-  EXPECT_EQ(icon, QMessageBox::Critical);
-  EXPECT_EQ(buttons, QMessageBox::Ok | QMessageBox::Cancel);
-  EXPECT_NE(ok_button, nullptr);
-  EXPECT_EQ(default_button, ok_button);
-  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(seen.kind, Modal::Kind::kErrorDialog);
+  EXPECT_EQ(seen.caption, "gui_test");
+  EXPECT_EQ(seen.text, gui::ErrorDialogText("<b>Access denied</b>"));
 
   // Nothing is left over: the next handler runs as usual.
   bool ran = false;
@@ -74,37 +57,37 @@ TEST_F(ExceptionBoundaryTest, ShowsTheStandardErrorDialogAndOkGoesOn) {
 }
 
 TEST_F(ExceptionBoundaryTest, AnythingThrownIsCaught) {
-  QString text;
-  ModalWatch watch([&](QWidget* modal) {
-    text = qobject_cast<QMessageBox*>(modal)->text();
-    ClickMessageBoxButton(modal, QMessageBox::Ok);
+  std::string text;
+  ModalWatch watch([&](const Modal& modal) {
+    text = modal.text;
+    AnswerDialog(Answer::kOk);
   });
   EXPECT_FALSE(application_.Guard([] { throw 42; }));
-  EXPECT_EQ(text, "Unknown error." + kTail);
+  EXPECT_EQ(text, gui::ErrorDialogText("Unknown error"));
 }
 
 TEST_F(ExceptionBoundaryTest, HandlersWiredByTheFormRunInsideTheBoundary) {
   TestForm* form = nullptr;
   application_.CreateForm(form);
-  QStringList handled;
-  Script().on_edit = [&](const QString& text) {
+  std::vector<std::string> handled;
+  Script().on_edit = [&](const std::string& text) {
     if (text == "boom") throw std::runtime_error("Handler failed");
-    handled << text;
+    handled.push_back(text);
   };
-  QString shown;
-  ModalWatch watch([&](QWidget* modal) {
-    shown = qobject_cast<QMessageBox*>(modal)->text();
-    ClickMessageBoxButton(modal, QMessageBox::Ok);
+  std::string shown;
+  ModalWatch watch([&](const Modal& modal) {
+    shown = modal.text;
+    AnswerDialog(Answer::kOk);
   });
-  form->edit->setText("boom");
-  EXPECT_EQ(shown, "Handler failed." + kTail);
-  form->edit->setText("fine");
-  EXPECT_EQ(handled, QStringList{"fine"});
+  form->Edit1->SetText("boom");
+  EXPECT_EQ(shown, gui::ErrorDialogText("Handler failed"));
+  form->Edit1->SetText("fine");
+  EXPECT_EQ(handled, std::vector<std::string>{"fine"});
 }
 
 TEST_F(ExceptionBoundaryTest, AnExceptionInTheCreateHandlerDoesNotStopCreation) {
   Script().on_create = [](gui::Form&) { throw std::runtime_error("Create failed"); };
-  ModalWatch watch([](QWidget* modal) { ClickMessageBoxButton(modal, QMessageBox::Ok); });
+  ModalWatch watch([](const Modal&) { AnswerDialog(Answer::kOk); });
   TestForm* form = nullptr;
   application_.CreateForm(form);
   EXPECT_TRUE(watch.Seen());
@@ -114,62 +97,46 @@ TEST_F(ExceptionBoundaryTest, AnExceptionInTheCreateHandlerDoesNotStopCreation) 
 
 // Raises an error and lets `dismiss` answer the dialog; the process must end
 // inside, so reaching the end is a failure of its own.
-[[noreturn]] void FailAndDismiss(std::function<void(gui::Application&, QWidget*)> dismiss) {
+[[noreturn]] void FailAndDismiss(const std::function<void(gui::Application&)>& dismiss) {
   gui::Application application;
   application.Initialize();
-  ModalWatch watch([&](QWidget* modal) { dismiss(application, modal); });
+  ModalWatch watch([&](const Modal&) { dismiss(application); });
   application.Guard([] { throw std::runtime_error("Disk on fire"); });
   std::exit(3);
 }
 
 TEST(ErrorDialogDeathTest, CancelEscapeAndClosingEndTheProgramWithExitCodeZero) {
-  EXPECT_EXIT(FailAndDismiss([](gui::Application&, QWidget* modal) {
-                ClickMessageBoxButton(modal, QMessageBox::Cancel);
-              }),
-              ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(FailAndDismiss([](gui::Application&, QWidget* modal) {
-                QTest::keyClick(modal, Qt::Key_Escape);
-              }),
-              ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(FailAndDismiss([](gui::Application&, QWidget* modal) { modal->close(); }),
-              ::testing::ExitedWithCode(0), "");
+  for (const Answer answer : {Answer::kCancel, Answer::kEscape, Answer::kClose}) {
+    EXPECT_EXIT(FailAndDismiss([answer](gui::Application&) { AnswerDialog(answer); }),
+                ::testing::ExitedWithCode(0), "");
+  }
 }
 
-TEST(ErrorDialogDeathTest, EnterChoosesOkAndTheProgramGoesOn) {
-  EXPECT_EXIT(FailAndDismiss([](gui::Application&, QWidget* modal) {
-                QTest::keyClick(modal, Qt::Key_Return);
-              }),
+TEST(ErrorDialogDeathTest, OkGoesOn) {
+  EXPECT_EXIT(FailAndDismiss([](gui::Application&) { AnswerDialog(Answer::kOk); }),
               ::testing::ExitedWithCode(3), "");
 }
 
 TEST(ErrorDialogDeathTest, AnExceptionWhileTheDialogIsShownEndsTheProgram) {
-  EXPECT_EXIT(FailAndDismiss([](gui::Application& application, QWidget*) {
+  EXPECT_EXIT(FailAndDismiss([](gui::Application& application) {
                 application.Guard([] { throw std::runtime_error("Second failure"); });
               }),
-              ::testing::ExitedWithCode(1), "Second failure");
+              ::testing::ExitedWithCode(1), "gui_test: Second failure");
 }
 
-TEST_F(ExceptionBoundaryTest, MessageBoxShowsPlainTextWithOneOkAndWaits) {
+TEST_F(ExceptionBoundaryTest, MessageBoxShowsItsTextWithItsTitleAndWaits) {
+  Modal seen{};
   bool dismissed = false;
-  QString caption, text;
-  QMessageBox::StandardButtons buttons;
-  Qt::TextFormat format = Qt::AutoText;
-  ModalWatch watch([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    caption = box->windowTitle();
-    text = box->text();
-    buttons = box->standardButtons();
-    format = box->textFormat();
+  ModalWatch watch([&](const Modal& modal) {
+    seen = modal;
     dismissed = true;
-    ClickMessageBoxButton(modal, QMessageBox::Ok);
+    AnswerDialog(Answer::kOk);
   });
   application_.MessageBox("<i>Not found</i>");
   EXPECT_TRUE(dismissed);
-  EXPECT_EQ(caption, "gui_test");
-  EXPECT_EQ(text, "<i>Not found</i>");
-  EXPECT_EQ(buttons, QMessageBox::Ok);
-  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(seen.kind, Modal::Kind::kMessageBox);
+  EXPECT_EQ(seen.caption, "gui_test");
+  EXPECT_EQ(seen.text, "<i>Not found</i>");
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #ifndef VORBIX_TESTS_GUI_TEST_FORM_H_
 #define VORBIX_TESTS_GUI_TEST_FORM_H_
 
-#include <QLineEdit>
-#include <QVariant>
+// Forms for the layer's own tests, built from the test layouts in layouts/.
+
 #include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "gui/application.h"
+#include "gui/controls.h"
 #include "gui/form.h"
 
 namespace vorbix::testing {
@@ -25,8 +26,8 @@ struct TestFormScript {
   bool layout_throws = false;
   std::function<void(gui::Form&)> on_create;
   std::function<void(gui::CloseAction&)> on_close;
-  // Runs on every change of the form's line edit.
-  std::function<void(const QString&)> on_edit;
+  // Runs on every change of the form's word box, with its text.
+  std::function<void(const std::string&)> on_edit;
 };
 
 inline TestFormScript& Script() {
@@ -34,22 +35,20 @@ inline TestFormScript& Script() {
   return script;
 }
 
-// A small form built in code: one line edit, centred on the desktop, with a
-// client area of 200 x 100.
+// Layout TTESTFORM: one word box, centred on the desktop, with a client
+// area of 200 x 100.
 class TestForm : public gui::Form {
  public:
-  QLineEdit* edit = nullptr;
+  TestForm() : gui::Form("TTESTFORM") {}
+
+  gui::Edit* Edit1 = nullptr;
 
  protected:
   void ReadLayout() override {
     TestFormScript& script = Script();
     script.reference_set_at_layout = script.reference != nullptr && *script.reference == this;
     if (script.layout_throws) throw std::runtime_error("Layout unreadable");
-    setObjectName("TestForm");
-    setProperty("position", "desktopCenter");
-    setProperty("clientSize", QSize(200, 100));
-    edit = new QLineEdit(this);
-    setCentralWidget(edit);
+    Edit1 = Find<gui::Edit>("Edit1");
     OnCreate([this] {
       TestFormScript& s = Script();
       s.reference_set_at_create = s.reference != nullptr && *s.reference == this;
@@ -58,9 +57,29 @@ class TestForm : public gui::Form {
     OnClose([](gui::CloseAction& action) {
       if (Script().on_close) Script().on_close(action);
     });
-    Connect(edit, &QLineEdit::textChanged, [this] {
-      if (Script().on_edit) Script().on_edit(edit->text());
+    Edit1->OnChange([this] {
+      if (Script().on_edit) Script().on_edit(Edit1->Text());
     });
+  }
+};
+
+// Layout TTESTDIALOG: a word box, "&OK" (the default button, result 1, the
+// OK glyph), "&Retry" (result 4) and "&Help" (no result).
+class TestDialog : public gui::Form {
+ public:
+  TestDialog() : gui::Form("TTESTDIALOG") {}
+
+  gui::Edit* Edit1 = nullptr;
+  gui::BitBtn* OkButton = nullptr;
+  gui::BitBtn* RetryButton = nullptr;
+  gui::BitBtn* HelpButton = nullptr;
+
+ protected:
+  void ReadLayout() override {
+    Edit1 = Find<gui::Edit>("Edit1");
+    OkButton = Find<gui::BitBtn>("OkButton");
+    RetryButton = Find<gui::BitBtn>("RetryButton");
+    HelpButton = Find<gui::BitBtn>("HelpButton");
   }
 };
 
