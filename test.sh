@@ -79,4 +79,12 @@ cppcheck --std=c++20 --enable=warning,performance,portability --inline-suppr --q
   --template='{file}:{line}: {severity}: {message} [{id}]' \
   dictionary gui app tools fuzz tests bench
 
+# The Debian package as users get it: scripts/package.sh builds it (one more
+# build, in Release) and lintian checks it. An error or a warning fails the
+# run; the informational and pedantic tags that remain are shown, and the
+# README's Installing section says why each of them stays.
+echo "lintian"
+scripts/package.sh
+lintian --fail-on error,warning --display-info --pedantic build/package/vorbix_*.deb
+
 echo "All tests passed."

@@ -18,5 +18,27 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vx.example.org")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_VORBIX_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_for_debian.cmake)
 include(CPack)
+
+# The package's documents, which `cmake --install` puts beside the others:
+# the changelog, whose first entry takes the project's version (see
+# cmake/release.cmake), and the copyright file, which adds the word lists'
+# own licence to ours.
+if(UNIX AND NOT APPLE)
+  configure_file(${VORBIX_CHANGELOG_SOURCE} ${PROJECT_BINARY_DIR}/doc/changelog @ONLY)
+  # -n: no name or time in the header, so that the same changelog always
+  # compresses to the same bytes.
+  execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/doc/changelog
+                  OUTPUT_FILE ${PROJECT_BINARY_DIR}/doc/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+  set(VORBIX_WORD_LISTS_COPYRIGHT_TEXT "")
+  if(VORBIX_WORD_LISTS_COPYRIGHT)
+    file(READ ${VORBIX_WORD_LISTS_COPYRIGHT} VORBIX_WORD_LISTS_COPYRIGHT_TEXT)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VORBIX_WORD_LISTS_COPYRIGHT})
+    set(VORBIX_WORD_LISTS_COPYRIGHT_TEXT "\n${VORBIX_WORD_LISTS_COPYRIGHT_TEXT}")
+  endif()
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/doc/copyright @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_BINARY_DIR}/doc/copyright
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()

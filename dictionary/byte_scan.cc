@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/byte_scan_dispatch.h"
+#include "dictionary/list_format.h"
 
 namespace vorbix {
 
@@ -53,17 +54,30 @@ const ByteScans& PortableScans() {
   return kScans;
 }
 
-std::vector<const ByteScans*> AvailableScans() {
-  std::vector<const ByteScans*> available = {&PortableScans()};
+CpuFeatures ThisProcessor() {
+  CpuFeatures cpu;
 #if VORBIX_BYTE_SCAN_X86
-  available.push_back(&Sse2Scans());
   // The first use may come before the run-time library has looked at the
   // processor, from the constructor of some other static object.
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) available.push_back(&Avx2Scans());
+  cpu.avx2 = __builtin_cpu_supports("avx2") != 0;
+  cpu.popcnt = __builtin_cpu_supports("popcnt") != 0;
+  cpu.bmi1 = __builtin_cpu_supports("bmi") != 0;
+#endif
+  return cpu;
+}
+
+std::vector<const ByteScans*> ScansFor([[maybe_unused]] const CpuFeatures& cpu) {
+  std::vector<const ByteScans*> available = {&PortableScans()};
+#if VORBIX_BYTE_SCAN_X86
+  available.push_back(&Sse2Scans());
+  // byte_scan_avx2.cc is built for all three.
+  if (cpu.avx2 && cpu.popcnt && cpu.bmi1) available.push_back(&Avx2Scans());
 #endif
   return available;
 }
+
+std::vector<const ByteScans*> AvailableScans() { return ScansFor(ThisProcessor()); }
 
 const ByteScans& ChosenScans() {
   static const ByteScans& chosen = Choose();

@@ -1,7 +1,8 @@
 // The scans with 32-byte AVX2 vectors, for the processors that have them
 // (chosen at run time). Everything after the target switch below is built for
 // AVX2 and stays local to this file, so no function of it can run on a
-// processor without AVX2 by mistake.
+// processor without AVX2 by mistake. The scans are chosen only where the
+// processor has every set named in the switch (ScansFor in byte_scan.cc).
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "dictionary/byte_scan.h"
 #include "dictionary/byte_scan_dispatch.h"
+#include "dictionary/list_format.h"
 
 #if VORBIX_BYTE_SCAN_X86
 #include <immintrin.h>

@@ -8,8 +8,9 @@
 #include "dictionary/byte_scan.h"
 
 // x86 processors get vector scans: SSE2 where the compiler may count on it
-// (every x86-64), AVX2 when the processor has it at run time. Elsewhere (ARM,
-// 32-bit x86 without SSE2) only the byte-wise scans are built.
+// (every x86-64), AVX2 when the processor has it (with POPCNT and BMI1) at run
+// time. Elsewhere (ARM, 32-bit x86 without SSE2) only the byte-wise scans are
+// built.
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) && \
     defined(__SSE2__)
 #define VORBIX_BYTE_SCAN_X86 1
@@ -31,11 +32,28 @@ struct ByteScans {
 const ByteScans& PortableScans();
 #if VORBIX_BYTE_SCAN_X86
 const ByteScans& Sse2Scans();
-// Only for a processor that has AVX2.
+// Only for a processor that has AVX2, POPCNT and BMI1: byte_scan_avx2.cc is
+// built for all three.
 const ByteScans& Avx2Scans();
 #endif
 
-// Every way this processor can run, the portable one first.
+// What a processor reports of the instruction sets the vector scans are
+// built for. SSE2 is not among them: every processor that runs an x86-64
+// program has it.
+struct CpuFeatures {
+  bool avx2 = false;
+  bool popcnt = false;
+  bool bmi1 = false;
+};
+
+// This processor's features; all false where no vector scan is built.
+CpuFeatures ThisProcessor();
+
+// Every way a processor with `cpu` can run, the portable one first and the
+// widest last.
+std::vector<const ByteScans*> ScansFor(const CpuFeatures& cpu);
+
+// ScansFor(ThisProcessor()).
 std::vector<const ByteScans*> AvailableScans();
 
 // The way byte_scan.h uses: the widest available, unless the environment

@@ -6,6 +6,7 @@
 
 #include "dictionary/byte_scan.h"
 #include "dictionary/byte_scan_dispatch.h"
+#include "dictionary/list_format.h"
 
 #if VORBIX_BYTE_SCAN_X86
 #include <emmintrin.h>

@@ -5,23 +5,15 @@
 #include <utility>
 
 #include "dictionary/byte_scan.h"
+#include "dictionary/list_format.h"
 
 namespace vorbix {
-namespace {
-
-constexpr char kLf = '\n';
-constexpr char kCr = '\r';
-constexpr char kEndOfData = '\x1a';
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr std::size_t kByteOrderMarkSize = 3;
-
-}  // namespace
 
 WordList::WordList(std::size_t buffer_size)
     : chunk_size_(std::max<std::size_t>(buffer_size, 1)),
       // The first fetch gathers enough bytes to recognise a byte-order mark,
       // whatever the chunk size.
-      buffer_capacity_(std::max(chunk_size_, kByteOrderMarkSize)) {
+      buffer_capacity_(std::max(chunk_size_, kByteOrderMark.size())) {
   buffer_ = std::make_unique<char[]>(buffer_capacity_);
 }
 
@@ -63,13 +55,14 @@ bool WordList::EnsureData() {
     const std::size_t n = file_.Read(begin + got, wanted - got);
     if (n == 0) break;
     got += n;
-  } while (at_file_start_ && got < kByteOrderMarkSize);
+  } while (at_file_start_ && got < kByteOrderMark.size());
   pos_ = begin;
   end_ = begin + got;
   if (at_file_start_) {
     at_file_start_ = false;
-    if (got >= kByteOrderMarkSize && std::memcmp(begin, kByteOrderMark, kByteOrderMarkSize) == 0) {
-      pos_ += kByteOrderMarkSize;
+    if (got >= kByteOrderMark.size() &&
+        std::memcmp(begin, kByteOrderMark.data(), kByteOrderMark.size()) == 0) {
+      pos_ += kByteOrderMark.size();
       if (pos_ == end_) return EnsureData();
     }
   }
@@ -135,7 +128,7 @@ std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view pre
   RequireOpen();
   // Lines never hold these bytes, so a prefix with one of them matches none.
   const bool can_match =
-      !prefix.empty() && prefix.find_first_of("\n\r\x1a") == std::string_view::npos;
+      !prefix.empty() && prefix.find_first_of(kNotInALine) == std::string_view::npos;
   if (!can_match) prefix = {};
   std::uint64_t passed = 0;
   while (true) {

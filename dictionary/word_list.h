@@ -22,8 +22,9 @@ namespace vorbix {
 //
 // The list holds one buffer of a fixed size, so memory does not grow with the
 // size of the file; only ReadLine() holds a whole line. While open, the file is
-// locked exclusively, so no second open of it (here or in another process)
-// succeeds. Every failing operation throws IOError.
+// locked exclusively (as ReadOnlyFile tells), so no second open of it by a
+// WordList, here or in another process, succeeds; Open() lets go of the lock
+// before it takes it again. Every failing operation throws IOError.
 class WordList {
  public:
   static constexpr std::size_t kDefaultBufferSize = 64 * 1024;

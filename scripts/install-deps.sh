@@ -16,6 +16,7 @@ packages=(
   python3 hyperfine time
   clang-14 libclang-rt-14-dev clang-tidy cppcheck
   dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins
+  scdoc man-db lintian appstream desktop-file-utils
 )
 
 missing=()

@@ -20,6 +20,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args,
       options_ended = true;
     } else if (arg == "--help") {
       parsed.help = true;
+    } else if (arg == "--version") {
+      parsed.version = true;
     } else if (std::find(own_flags.begin(), own_flags.end(), arg) != own_flags.end()) {
       parsed.flags.push_back(arg);
     } else if (arg == "-C") {

@@ -9,7 +9,7 @@
 namespace vorbix {
 
 // The options every command-line program here shares: -C DIR (also -CDIR),
-// --help and "--", which ends the options.
+// --help, --version and "--", which ends the options.
 struct CommandLine {
   // Each -C DIR in the order given; each is entered from the one before, as
   // `make -C` does.
@@ -20,6 +20,7 @@ struct CommandLine {
   // Those of the program's own flags that were given.
   std::vector<std::string_view> flags;
   bool help = false;
+  bool version = false;
   // Set when the command line is not valid: what is wrong with it.
   std::string error;
 

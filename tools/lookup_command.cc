@@ -11,14 +11,31 @@
 #include "dictionary/word_list.h"
 #include "dictionary/word_lists.h"
 #include "tools/current_folder.h"
+#include "tools/program.h"
 
 namespace vorbix {
+
+const std::string_view kLookupUsage =
+    "Usage: vorbix-lookup [-C DIR] [WORD...]\n"
+    "Looks each WORD up in share/english and share/turkish under the current\n"
+    "folder and prints the Turkish line paired with the first English line\n"
+    "that begins with WORD, or an empty line when none does. With no WORD,\n"
+    "reads words from standard input, one per line, and answers each at once.\n"
+    "\n"
+    "  -C DIR     change to DIR before opening the word lists\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "  --         end of options: every later argument is a word\n"
+    "\n"
+    "Exit status: 0 when every word was found, 1 when at least one was not,\n"
+    "2 when a word list cannot be opened or read, or on a usage error.\n";
+
 namespace {
 
 constexpr std::string_view kProgram = "vorbix-lookup: ";
 
-bool EnterDirectories(const LookupArguments& args, std::ostream& err) {
-  for (const std::string& dir : args.directories) {
+bool EnterDirectories(const CommandLine& command_line, std::ostream& err) {
+  for (const std::string& dir : command_line.directories) {
     if (const std::string error = EnterFolder(dir); !error.empty()) {
       err << kProgram << "cannot change to folder '" << dir << "': " << error << '\n';
       return false;
@@ -29,8 +46,8 @@ bool EnterDirectories(const LookupArguments& args, std::ostream& err) {
 
 // Answers the words, either from the command line or from `in`. Returns the
 // exit status; IOError from the lists goes to the caller.
-int AnswerWords(const LookupArguments& args, WordList& english, WordList& turkish, std::istream& in,
-                std::ostream& out, std::ostream& err) {
+int AnswerWords(std::span<const std::string_view> words, WordList& english, WordList& turkish,
+                std::istream& in, std::ostream& out, std::ostream& err) {
   int status = kExitAllFound;
   // Prints the answer to `word`. False when it could not be written: then
   // nothing more is looked up, so that no answer is lost unreported.
@@ -51,8 +68,8 @@ int AnswerWords(const LookupArguments& args, WordList& english, WordList& turkis
     return true;
   };
 
-  if (!args.words.empty()) {
-    for (const std::string& word : args.words) {
+  if (!words.empty()) {
+    for (const std::string_view word : words) {
       if (!answer(word)) return kExitTrouble;
     }
     return status;
@@ -72,9 +89,9 @@ int AnswerWords(const LookupArguments& args, WordList& english, WordList& turkis
 
 }  // namespace
 
-int RunLookupCommand(const LookupArguments& args, std::istream& in, std::ostream& out,
+int RunLookupCommand(const CommandLine& command_line, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-  if (!EnterDirectories(args, err)) return kExitTrouble;
+  if (!EnterDirectories(command_line, err)) return kExitTrouble;
 
   WordList english;
   WordList turkish;
@@ -88,7 +105,7 @@ int RunLookupCommand(const LookupArguments& args, std::istream& in, std::ostream
 
   int status;
   try {
-    status = AnswerWords(args, english, turkish, in, out, err);
+    status = AnswerWords(command_line.operands, english, turkish, in, out, err);
   } catch (const IOError& e) {
     // A list that failed to reopen is left closed, which tells which one it
     // was; a failed read leaves both open and the error unattributed.
@@ -103,6 +120,17 @@ int RunLookupCommand(const LookupArguments& args, std::istream& in, std::ostream
   }
   CloseWordLists(english, turkish);
   return status;
+}
+
+int LookupMain(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+  ProgramDescription program;
+  program.name = "vorbix-lookup";
+  program.usage = kLookupUsage;
+  program.failure_status = kExitTrouble;
+  return RunProgram(program, args, out, err, [&](const CommandLine& command_line) {
+    return RunLookupCommand(command_line, in, out, err);
+  });
 }
 
 }  // namespace vorbix

@@ -15,6 +15,7 @@
 #include "dictionary/word_list.h"
 #include "tests/support/io_error_of.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace vorbix {
 namespace {
@@ -49,13 +50,28 @@ TEST_F(WordListStateTest, OpenFailuresNameTheCause) {
 // Windows has no mode bits to take away, and no fork() or FIFO: its own
 // refusals are in windows_files_test.cc.
 #ifndef _WIN32
+// Root reads every file, so the lists are opened by a child that is not
+// root; beside the unreadable list lies a readable one, which shows that
+// only the file's own permission is in the way.
 TEST_F(WordListStateTest, UnreadableFileIsAccessDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   folder_.Write("share/english", "apple\n");
-  ::chmod("share/english", 0);
-  list_.Bind("share/english");
-  EXPECT_EQ(ErrorOf([&] { list_.Open(); }), "Access denied");
-  EXPECT_FALSE(list_.IsOpen());
+  folder_.Write("share/turkish", "elma\n");
+  ASSERT_EQ(::chmod(".", 0755), 0);
+  ASSERT_EQ(::chmod("share", 0755), 0);
+  ASSERT_EQ(::chmod("share/english", 0), 0);
+  ASSERT_EQ(::chmod("share/turkish", 0644), 0);
+  const std::string seen = testing::RunUnprivileged([] {
+    WordList readable;
+    readable.Bind("share/turkish");
+    readable.Open();
+    std::string text = "readable: " + readable.ReadLine();
+    WordList unreadable;
+    unreadable.Bind("share/english");
+    text += ", unreadable: " + ErrorOf([&] { unreadable.Open(); });
+    if (unreadable.IsOpen()) text += ", left open";
+    return text;
+  });
+  EXPECT_EQ(seen, "readable: elma, unreadable: Access denied");
 }
 #endif
 
@@ -77,7 +93,7 @@ TEST_F(WordListStateTest, OperationsOnAClosedListFail) {
 }
 
 TEST_F(WordListStateTest, OpenBeforeBindFails) {
-  EXPECT_NE(ErrorOf([&] { list_.Open(); }), "");
+  EXPECT_EQ(ErrorOf([&] { list_.Open(); }), "File not assigned");
   EXPECT_FALSE(list_.IsOpen());
 }
 

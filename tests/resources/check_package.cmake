@@ -1,7 +1,8 @@
 # Makes the Debian package of the build in BUILD_DIR into OUT_DIR and checks
 # what a user installing it gets: the three programs under /usr/bin, the
-# desktop entry starting the program beside the word lists, and the
-# dependencies apt must bring along.
+# desktop entry starting the program beside the word lists, the documents
+# Debian asks for, the dependencies apt must bring along, and a changelog
+# whose latest entry is the package's version.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${OUT_DIR}")
 execute_process(
@@ -20,7 +21,11 @@ execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE contents COMMAND
 foreach(path ./usr/bin/vorbix ./usr/bin/vorbix-lookup ./usr/bin/vorbix-import
              ./usr/share/applications/vorbix.desktop
              ./usr/share/vorbix/share/english ./usr/share/vorbix/share/turkish
-             ./usr/share/icons/hicolor/256x256/apps/vorbix.png)
+             ./usr/share/icons/hicolor/256x256/apps/vorbix.png
+             ./usr/share/doc/vorbix/copyright ./usr/share/doc/vorbix/changelog.gz
+             ./usr/share/man/man1/vorbix.1.gz ./usr/share/man/man1/vorbix-lookup.1.gz
+             ./usr/share/man/man1/vorbix-import.1.gz
+             ./usr/share/metainfo/org.example.vx.vorbix.metainfo.xml)
   string(FIND "${contents}" " ${path}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
@@ -48,4 +53,19 @@ execute_process(COMMAND tar -xOf "${OUT_DIR}/data.tar" ./usr/share/applications/
                 OUTPUT_VARIABLE entry COMMAND_ERROR_IS_FATAL ANY)
 if(NOT entry MATCHES "\nPath=/usr/share/vorbix\n")
   message(FATAL_ERROR "the desktop entry does not start in /usr/share/vorbix:\n${entry}")
+endif()
+
+# The changelog's first entry is this version: dpkg and apt show the one,
+# `apt changelog` and the packaging tools the other.
+execute_process(COMMAND dpkg-deb -f ${packages} Version OUTPUT_VARIABLE version
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND tar -xf "${OUT_DIR}/data.tar" -C "${OUT_DIR}"
+                        ./usr/share/doc/vorbix/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND gzip -dc "${OUT_DIR}/usr/share/doc/vorbix/changelog.gz"
+                OUTPUT_VARIABLE changelog COMMAND_ERROR_IS_FATAL ANY)
+if(NOT changelog MATCHES "^vorbix \\(([^)]+)\\) ")
+  message(FATAL_ERROR "the changelog does not open with an entry of vorbix:\n${changelog}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL version)
+  message(FATAL_ERROR "the changelog's latest entry is ${CMAKE_MATCH_1}, the package ${version}")
 endif()

@@ -42,6 +42,21 @@ TEST(DesktopEntry, StartsTheDictionaryInTheFolderOfItsWordLists) {
   }
 }
 
+// Most people who use an English-Turkish dictionary read Turkish: every
+// text that a menu shows or searches has a Turkish version of its own.
+TEST(DesktopEntry, EveryShownTextHasATurkishVersion) {
+  std::map<std::string, std::string> keys = ParseDesktopEntry(ReadText(VORBIX_DESKTOP_FILE));
+  for (const std::string key : {"Name", "GenericName", "Comment", "Keywords"}) {
+    ASSERT_TRUE(keys.contains(key)) << key;
+    const std::string turkish = key + "[tr]";
+    ASSERT_TRUE(keys.contains(turkish)) << turkish;
+    EXPECT_FALSE(keys[turkish].empty()) << turkish;
+    EXPECT_NE(keys[turkish], keys[key]) << turkish << " is left in English";
+  }
+  // Keywords are a list, ended by ';' like the English one.
+  EXPECT_TRUE(keys["Keywords[tr]"].ends_with(';'));
+}
+
 TEST(DesktopEntryReader, RejectsWhatIsNoDesktopEntry) {
   const char* cases[] = {
       "",

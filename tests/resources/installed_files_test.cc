@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QString>
+#include <QXmlStreamReader>
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/resources/byte_reader.h"
 #include "tests/resources/desktop_entry.h"
@@ -21,6 +28,9 @@ namespace fs = std::filesystem;
 const fs::path kPrefix = VORBIX_INSTALL_PREFIX;
 const fs::path kDataDir = kPrefix / VORBIX_INSTALL_DATADIR;
 const fs::path kBinDir = kPrefix / VORBIX_INSTALL_BINDIR;
+const fs::path kManDir = kPrefix / VORBIX_INSTALL_MANDIR;
+const fs::path kDocDir = kPrefix / VORBIX_INSTALL_DOCDIR;
+const std::set<std::string> kPrograms = {"vorbix", "vorbix-lookup", "vorbix-import"};
 
 std::map<std::string, std::string> InstalledDesktopEntry() {
   Bytes entry = ReadFileBytes(kDataDir / "applications" / "vorbix.desktop");
@@ -42,11 +52,124 @@ TEST(InstalledFiles, DesktopEntryStartsTheDictionaryBesideTheInstalledWordLists)
 }
 
 TEST(InstalledFiles, ProgramsAreInstalledAndRunnable) {
-  for (const char* program : {"vorbix", "vorbix-lookup", "vorbix-import"}) {
+  for (const std::string& program : kPrograms) {
     fs::path path = kBinDir / program;
     EXPECT_TRUE(fs::is_regular_file(path)) << path;
     EXPECT_EQ(access(path.c_str(), X_OK), 0) << path;
   }
+}
+
+// Every installed program, and nothing else, has a compressed manual page.
+TEST(InstalledFiles, EveryProgramHasItsManualPage) {
+  std::set<std::string> pages;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kManDir / "man1")) {
+    pages.insert(entry.path().filename().string());
+    const Bytes page = ReadFileBytes(entry.path());
+    ASSERT_GE(page.size(), 2u) << entry.path();
+    EXPECT_TRUE(page[0] == 0x1f && page[1] == 0x8b) << entry.path() << " is not gzip data";
+  }
+  std::set<std::string> expected;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kBinDir)) {
+    expected.insert(entry.path().filename().string() + ".1.gz");
+  }
+  EXPECT_EQ(pages, expected);
+}
+
+TEST(InstalledFiles, CopyrightIsMachineReadableAndCarriesTheWordListsLicence) {
+  const Bytes bytes = ReadFileBytes(kDocDir / "copyright");
+  const std::string copyright(bytes.begin(), bytes.end());
+  EXPECT_TRUE(copyright.starts_with(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+  EXPECT_NE(copyright.find("\nFiles: *\nCopyright: 2026 The Vorbix team\nLicense: GPL-3+\n"),
+            std::string::npos);
+  EXPECT_FALSE(std::regex_search(copyright, std::regex("@[A-Z_]+@"))) << "an unconfigured value:\n"
+                                                                      << copyright;
+  // The installed lists are FreeDict's unless the build fell back to the
+  // sample pair, which is ours.
+  const bool freedict = !fs::equivalent(VORBIX_LISTS_DIR, VORBIX_SAMPLE_LISTS_DIR);
+  EXPECT_EQ(copyright.find("\nLicense: GPL-2+\n") != std::string::npos, freedict) << copyright;
+  EXPECT_TRUE(fs::is_regular_file(kDocDir / "changelog.gz"));
+}
+
+struct Screenshot {
+  std::string url;
+  unsigned width = 0;
+  unsigned height = 0;
+};
+
+struct Metainfo {
+  std::string id;
+  std::vector<std::string> launchables;
+  std::set<std::string> binaries;
+  std::vector<Screenshot> screenshots;
+};
+
+// The parts of an AppStream metainfo file that name other files.
+Metainfo ReadMetainfo(const fs::path& path) {
+  QFile file(QString::fromStdString(path.string()));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot open " + path.string());
+  QXmlStreamReader xml(&file);
+  Metainfo metainfo;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QStringView name = xml.name();
+    if (name == u"id") {
+      metainfo.id = xml.readElementText().toStdString();
+    } else if (name == u"launchable") {
+      metainfo.launchables.push_back(xml.readElementText().toStdString());
+    } else if (name == u"binary") {
+      metainfo.binaries.insert(xml.readElementText().toStdString());
+    } else if (name == u"image") {
+      Screenshot shot;
+      shot.width = xml.attributes().value(QStringLiteral("width")).toUInt();
+      shot.height = xml.attributes().value(QStringLiteral("height")).toUInt();
+      shot.url = xml.readElementText().toStdString();
+      metainfo.screenshots.push_back(shot);
+    }
+  }
+  if (xml.hasError()) {
+    throw std::runtime_error(path.string() + ": " + xml.errorString().toStdString());
+  }
+  return metainfo;
+}
+
+// The one metainfo file installed.
+fs::path InstalledMetainfo() {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kDataDir / "metainfo")) {
+    files.push_back(entry.path());
+  }
+  if (files.size() != 1) throw std::runtime_error("not one file in the metainfo folder");
+  return files.front();
+}
+
+TEST(InstalledFiles, AppStreamMetadataNamesTheInstalledEntryAndPrograms) {
+  const fs::path file = InstalledMetainfo();
+  const Metainfo metainfo = ReadMetainfo(file);
+  EXPECT_EQ(file.filename(), metainfo.id + ".metainfo.xml");
+  ASSERT_EQ(metainfo.launchables.size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(kDataDir / "applications" / metainfo.launchables.front()))
+      << metainfo.launchables.front();
+  EXPECT_EQ(metainfo.binaries, kPrograms);
+}
+
+// The screenshots are the pictures in docs/, at their size: a picture remade
+// at another size, or renamed, shows here.
+TEST(InstalledFiles, AppStreamScreenshotsAreTheDocumentedPictures) {
+  const Metainfo metainfo = ReadMetainfo(InstalledMetainfo());
+  std::set<std::string> shown;
+  for (const Screenshot& shot : metainfo.screenshots) {
+    SCOPED_TRACE(shot.url);
+    EXPECT_TRUE(shot.url.starts_with("https://")) << "software centres fetch only https";
+    const std::string name = shot.url.substr(shot.url.rfind('/') + 1);
+    shown.insert(name);
+    const fs::path picture = fs::path(VORBIX_SCREENSHOTS_DIR) / name;
+    ASSERT_TRUE(fs::is_regular_file(picture));
+    const PngHeader header = ParsePngHeader(ParsePngChunks(ReadFileBytes(picture)).front());
+    EXPECT_EQ(shot.width, header.width);
+    EXPECT_EQ(shot.height, header.height);
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"main-window.png", "about-window.png"}));
 }
 
 // As a user at a terminal in the folder the desktop entry names: the

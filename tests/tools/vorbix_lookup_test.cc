@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/child_process.h"
-#include "tools/lookup_arguments.h"
 
 namespace vorbix {
 namespace {
@@ -31,6 +32,7 @@ using namespace std::string_view_literals;
 using test::ChildOptions;
 using test::ChildProcess;
 using test::ProcessResult;
+using testing::SystemText;
 using Args = std::vector<std::string>;
 
 constexpr auto kAnswerTimeout = std::chrono::seconds(20);
@@ -39,6 +41,22 @@ constexpr auto kAnswerTimeout = std::chrono::seconds(20);
 // the tool must pass them through untouched.
 constexpr std::string_view kEnglish = "apple\n-ish\nbook\nçay\nodd\nwater\n"sv;
 constexpr std::string_view kTurkish = "elma\n-imsi\nkitap\nçay\nx\ty\xfe\0z\nsu\n"sv;
+
+// What --help prints and every usage error ends with.
+constexpr std::string_view kUsage =
+    "Usage: vorbix-lookup [-C DIR] [WORD...]\n"
+    "Looks each WORD up in share/english and share/turkish under the current\n"
+    "folder and prints the Turkish line paired with the first English line\n"
+    "that begins with WORD, or an empty line when none does. With no WORD,\n"
+    "reads words from standard input, one per line, and answers each at once.\n"
+    "\n"
+    "  -C DIR     change to DIR before opening the word lists\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "  --         end of options: every later argument is a word\n"
+    "\n"
+    "Exit status: 0 when every word was found, 1 when at least one was not,\n"
+    "2 when a word list cannot be opened or read, or on a usage error.\n";
 
 class VorbixLookupTest : public ::testing::Test {
  protected:
@@ -185,14 +203,14 @@ TEST_F(VorbixLookupTest, FolderThatCannotBeEnteredIsAnError) {
   WriteFile(root_ / "plain-file", "book\n");
   const struct {
     Args args;
-    std::string_view err;
+    std::string err;
   } cases[] = {
       {{"-C", "nosuch", "book"},
-       "vorbix-lookup: cannot change to folder 'nosuch': No such file or directory\n"},
+       "vorbix-lookup: cannot change to folder 'nosuch': " + SystemText(ENOENT) + "\n"},
       {{"-C", "plain-file", "book"},
-       "vorbix-lookup: cannot change to folder 'plain-file': Not a directory\n"},
+       "vorbix-lookup: cannot change to folder 'plain-file': " + SystemText(ENOTDIR) + "\n"},
       {{"-C", "", "book"},
-       "vorbix-lookup: cannot change to folder '': No such file or directory\n"},
+       "vorbix-lookup: cannot change to folder '': " + SystemText(ENOENT) + "\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("-C [" + c.args[1] + "]");
@@ -350,17 +368,28 @@ TEST_F(VorbixLookupTest, UsageErrorsGoToStandardErrorWithTheUsage) {
     SCOPED_TRACE(c.message);
     const ProcessResult result = Run(c.args);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, std::string(c.message) + std::string(kLookupUsage));
+    EXPECT_EQ(result.err, std::string(c.message) + std::string(kUsage));
     EXPECT_EQ(result.exit_code, 2);
   }
 }
 
-TEST_F(VorbixLookupTest, HelpPrintsTheUsageWithoutNeedingLists) {
-  const ProcessResult result = Run({"--help"});
-  EXPECT_EQ(result.out, kLookupUsage);
-  EXPECT_TRUE(result.out.starts_with("Usage: vorbix-lookup [-C DIR] [WORD...]\n"));
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.exit_code, 0);
+TEST_F(VorbixLookupTest, HelpAndVersionNeedNoLists) {
+  const struct {
+    Args args;
+    std::string out;
+  } cases[] = {
+      {{"--help"}, std::string(kUsage)},
+      {{"apple", "--help"}, std::string(kUsage)},
+      {{"--version"}, "vorbix-lookup " VORBIX_PROJECT_VERSION "\n"},
+      {{"-C", "nosuch", "--version"}, "vorbix-lookup " VORBIX_PROJECT_VERSION "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ProcessResult result = Run(c.args);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_code, 0);
+  }
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "dictionary/list_format.h"
 #include "tools/import/dict_data.h"
 #include "tools/import/dictd_index.h"
 #include "tools/import/entry_text.h"
 #include "tools/import/import_error.h"
+#include "tools/import/line_plan.h"
 #include "tools/import/list_pair_writer.h"
 #include "tools/import/utf8_path.h"
 
@@ -98,33 +99,25 @@ void CheckRanges(const DictdIndex& index, std::uint64_t data_size, std::string_v
 
 ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const LineSink& sink,
                         const ImportProgress& progress) {
-  // The entries of each headword, in the order the headwords first appear.
-  std::vector<std::vector<const IndexEntry*>> lines;
-  std::unordered_map<std::string_view, std::size_t> line_of;
-  lines.reserve(index.words.size());
-  line_of.reserve(index.words.size());
-  for (const IndexEntry& entry : index.words) {
-    const auto [place, added] = line_of.try_emplace(entry.headword, lines.size());
-    if (added) lines.emplace_back();
-    lines[place->second].push_back(&entry);
-  }
-
+  const LinePlan plan = PlanLines(index, data);
   ImportSummary summary;
   summary.entries_read = index.words.size();
   summary.metadata_entries = index.metadata_entries;
-  summary.lines_written = lines.size();
+  summary.lines_written = plan.lines.size();
+  summary.headwords_merged = plan.headwords_merged;
+  summary.heads_restored = plan.heads_restored;
+  summary.alternatives_split = plan.alternatives_split;
   std::vector<std::string> texts;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<const IndexEntry*>& entries = lines[i];
-    if (entries.size() > 1) ++summary.headwords_merged;
+  for (std::size_t i = 0; i < plan.lines.size(); ++i) {
+    const PlannedLine& line = plan.lines[i];
     texts.clear();
-    for (const IndexEntry* entry : entries) {
+    for (const IndexEntry* entry : line.entries) {
       const std::string_view text = data.substr(entry->offset, entry->length);
       texts.push_back(FlattenEntryText(text, entry->headword));
     }
-    sink(entries.front()->headword, JoinEntryTexts(texts));
-    if (progress && (i % 1024 == 0 || i + 1 == lines.size())) {
-      progress(ImportStage::kWritingLists, i + 1, lines.size());
+    sink(line.english, JoinEntryTexts(texts));
+    if (progress && (i % 1024 == 0 || i + 1 == plan.lines.size())) {
+      progress(ImportStage::kWritingLists, i + 1, plan.lines.size());
     }
   }
   return summary;
@@ -187,8 +180,8 @@ ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view 
   ConvertedLists lists;
   lists.summary = EmitLines(index, data,
                             [&lists](std::string_view english, std::string_view turkish) {
-                              lists.english.append(english).append(1, '\n');
-                              lists.turkish.append(turkish).append(1, '\n');
+                              lists.english.append(english).append(1, kLf);
+                              lists.turkish.append(turkish).append(1, kLf);
                             },
                             {});
   return lists;

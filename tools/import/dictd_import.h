@@ -21,10 +21,17 @@ struct ImportSummary {
   // Word entries of the index; metadata entries are counted apart.
   std::size_t entries_read = 0;
   std::size_t metadata_entries = 0;
-  // Lines in each list: one per distinct headword.
+  // Lines in each list: one per distinct headword, printed head and
+  // alternative.
   std::size_t lines_written = 0;
   // Headwords that the index lists more than once, each now one line.
   std::size_t headwords_merged = 0;
+  // Entries whose head the dictionary prints otherwise than the index
+  // ("after-dinner", indexed "afterdinner"): that head is a line too.
+  std::size_t heads_restored = 0;
+  // Alternatives named by heads that list several ("agouti, agouty"), each
+  // a line, or part of the line of the headword it is.
+  std::size_t alternatives_split = 0;
 };
 
 enum class ImportStage { kReadingData, kWritingLists };
@@ -51,8 +58,10 @@ std::string DefaultDictPath(const std::string& index_path);
 // Imports a dictd dictionary into a pair of word lists: each headword of the
 // index becomes one English line, as indexed, and one Turkish line, the
 // flattened text of all its entries (FlattenEntryText(), JoinEntryTexts()),
-// in index order. Metadata entries are left out, and a dictionary that does
-// not declare its data UTF-8 is refused.
+// in index order; heads that the entries print otherwise, and the
+// alternatives they list, are lines of their own as well (PlanLines()).
+// Metadata entries are left out, and a dictionary that does not declare its
+// data UTF-8 is refused.
 //
 // Everything is read and checked before anything is written; on any failure
 // an ImportError names the file (and the index line) and the lists in place

@@ -1,5 +1,6 @@
 #include "tools/import/dictd_index.h"
 
+#include "dictionary/list_format.h"
 #include "tools/import/base64_number.h"
 #include "tools/import/headword.h"
 #include "tools/import/import_error.h"
@@ -47,7 +48,7 @@ IndexEntry ParseLine(std::string_view text, std::string_view file_name, std::siz
 }  // namespace
 
 DictdIndex ParseDictdIndex(std::string_view bytes, std::string_view file_name) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   DictdIndex index;
   std::size_t line = 0;
   while (!bytes.empty()) {

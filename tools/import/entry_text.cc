@@ -2,12 +2,11 @@
 
 #include <cstddef>
 
+#include "dictionary/list_format.h"
 #include "tools/import/headword.h"
 
 namespace vorbix {
 namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool IsBlankByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -30,8 +29,8 @@ std::string Tidy(std::string_view line) {
     tidy += c;
     // Checked as the bytes come, so that dropping one mark cannot close up
     // the halves of another around it.
-    if (tidy.ends_with(kBom)) {
-      tidy.resize(tidy.size() - kBom.size());
+    if (tidy.ends_with(kByteOrderMark)) {
+      tidy.resize(tidy.size() - kByteOrderMark.size());
       if (!tidy.empty() && tidy.back() == ' ') {
         tidy.pop_back();
         blank_pending = true;
@@ -93,6 +92,8 @@ std::string FlattenEntryText(std::string_view text, std::string_view headword) {
   }
   return flat;
 }
+
+std::string TidyLine(std::string_view line) { return Tidy(line); }
 
 std::string JoinEntryTexts(std::span<const std::string> texts) {
   std::string joined;

@@ -23,6 +23,11 @@ inline constexpr std::string_view kEntrySeparator = " | ";
 // no byte-order mark.
 std::string FlattenEntryText(std::string_view text, std::string_view headword);
 
+// One line of an entry with its blanks made plain, as FlattenEntryText()
+// makes each: control bytes as blanks, runs of blanks as one, none at either
+// end, and no byte-order mark.
+std::string TidyLine(std::string_view line);
+
 // The line of a headword with several entries: the flattened texts in order,
 // the empty ones left out, joined with kEntrySeparator.
 std::string JoinEntryTexts(std::span<const std::string> texts);

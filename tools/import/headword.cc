@@ -1,9 +1,9 @@
 #include "tools/import/headword.h"
 
+#include "dictionary/list_format.h"
+
 namespace vorbix {
 namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool IsAsciiAlnum(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -30,7 +30,8 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// `line` without a pronunciation at its end.
+}  // namespace
+
 std::string_view WithoutPronunciation(std::string_view line) {
   line = TrimBlanks(line);
   if (line.size() < 2) return line;
@@ -42,13 +43,11 @@ std::string_view WithoutPronunciation(std::string_view line) {
   return line.substr(0, start);
 }
 
-}  // namespace
-
 std::string CleanHeadword(std::string_view raw) {
-  while (raw.starts_with(kBom)) raw.remove_prefix(kBom.size());
+  while (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
   std::string headword(raw);
   for (char& c : headword) {
-    if (c == '\r' || c == '\n' || c == '\x1a') c = ' ';
+    if (kNotInALine.find(c) != std::string_view::npos) c = ' ';
   }
   return headword;
 }

@@ -25,6 +25,10 @@ bool IsUtf8Marker(std::string_view headword);
 // indexed "aidedecamp").
 bool RestatesHeadword(std::string_view line, std::string_view headword);
 
+// `line` without the pronunciation in /.../ or [...] that may end it. Blanks
+// at either end of `line` go first; those before the pronunciation stay.
+std::string_view WithoutPronunciation(std::string_view line);
+
 }  // namespace vorbix
 
 #endif  // VORBIX_TOOLS_IMPORT_HEADWORD_H_

@@ -1,10 +1,21 @@
 #include "tools/import/import_arguments.h"
 
-#include <utility>
+#include <filesystem>
+#include <vector>
 
-#include "tools/command_line.h"
+#include "tools/import/utf8_path.h"
 
 namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FromFolder(const fs::path& folder, std::string_view path) {
+  if (path.empty() || folder.empty()) return std::string(path);
+  return PathText(folder / Utf8Path(std::string(path)));
+}
+
+}  // namespace
 
 const std::string_view kImportUsage =
     "Usage: vorbix-import [-C DIR] [--force] INDEX [DICT]\n"
@@ -15,37 +26,35 @@ const std::string_view kImportUsage =
     "by .dict when there is no .dict.dz; a name ending in .dz or .gz is read as\n"
     "gzip (dictzip) data.\n"
     "\n"
-    "  -C DIR   work in DIR instead of the current folder: the lists go to\n"
-    "           DIR/share, and relative INDEX and DICT are taken from DIR\n"
-    "  --force  replace word lists that are already there\n"
-    "  --help   print this help and exit\n"
-    "  --       end of options\n"
+    "  -C DIR     work in DIR instead of the current folder: the lists go to\n"
+    "             DIR/share, and relative INDEX and DICT are taken from DIR\n"
+    "  --force    replace word lists that are already there\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "  --         end of options\n"
     "\n"
     "Nothing is written unless the whole dictionary is read without fault, and\n"
     "both lists are moved into place together.\n"
     "Exit status: 0 when the lists were written, 1 when the import failed or the\n"
     "lists are already there (without --force), 2 on a usage error.\n";
 
-ImportArguments ParseImportArguments(std::span<const std::string_view> args) {
-  constexpr std::string_view kOwnFlags[] = {"--force"};
-  CommandLine command_line = ParseCommandLine(args, kOwnFlags);
-  ImportArguments parsed;
-  parsed.directories = std::move(command_line.directories);
-  parsed.force = command_line.Has("--force");
-  parsed.help = command_line.help;
-  parsed.error = std::move(command_line.error);
-  if (!parsed.error.empty()) return parsed;
+std::string ImportOperandsError(const CommandLine& command_line) {
   const std::vector<std::string_view>& files = command_line.operands;
-  if (parsed.help) return parsed;
-  if (files.empty()) {
-    parsed.error = "no INDEX given";
-  } else if (files.size() > 2) {
-    parsed.error = "too many arguments: '" + std::string(files[2]) + "'";
-  } else {
-    parsed.index = files[0];
-    if (files.size() == 2) parsed.dict = files[1];
-  }
-  return parsed;
+  if (files.empty()) return "no INDEX given";
+  if (files.size() > 2) return "too many arguments: '" + std::string(files[2]) + "'";
+  return "";
+}
+
+ImportRequest MakeImportRequest(const CommandLine& command_line) {
+  fs::path folder;
+  for (const std::string& dir : command_line.directories) folder /= Utf8Path(dir);
+  const std::vector<std::string_view>& files = command_line.operands;
+  ImportRequest request;
+  request.index_path = FromFolder(folder, files.empty() ? "" : files[0]);
+  request.dict_path = FromFolder(folder, files.size() < 2 ? "" : files[1]);
+  request.output_folder = folder.empty() ? fs::path(".") : folder;
+  request.replace = command_line.Has(kForceFlag);
+  return request;
 }
 
 }  // namespace vorbix

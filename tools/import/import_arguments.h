@@ -1,32 +1,27 @@
 #ifndef VORBIX_TOOLS_IMPORT_IMPORT_ARGUMENTS_H_
 #define VORBIX_TOOLS_IMPORT_IMPORT_ARGUMENTS_H_
 
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "tools/command_line.h"
+#include "tools/import/dictd_import.h"
 
 namespace vorbix {
 
 // The usage text that --help prints and that follows every usage error.
 extern const std::string_view kImportUsage;
 
-struct ImportArguments {
-  // Each -C DIR in the order given, each taken from the one before, as
-  // `make -C` does.
-  std::vector<std::string> directories;
-  bool force = false;
-  std::string index;
-  // Empty: the data file beside the index.
-  std::string dict;
-  bool help = false;
-  // Set when the command line is not valid: what is wrong with it.
-  std::string error;
-};
+// vorbix-import's own option, besides those every program here shares.
+inline constexpr std::string_view kForceFlag = "--force";
+inline constexpr std::string_view kImportFlags[] = {kForceFlag};
 
-// Parses the arguments after the program name. Options may stand anywhere
-// before "--".
-ImportArguments ParseImportArguments(std::span<const std::string_view> args);
+// What is wrong with the operands, INDEX [DICT], or "" when nothing is.
+std::string ImportOperandsError(const CommandLine& command_line);
+
+// The request that a valid command line (parsed with kImportFlags) stands
+// for: the folders of -C joined, relative INDEX and DICT taken from them.
+ImportRequest MakeImportRequest(const CommandLine& command_line);
 
 }  // namespace vorbix
 

@@ -4,36 +4,17 @@
 #include <filesystem>
 #include <ostream>
 
+#include "tools/import/import_arguments.h"
 #include "tools/import/import_error.h"
 #include "tools/import/progress_display.h"
 #include "tools/import/utf8_path.h"
+#include "tools/program.h"
 
 namespace vorbix {
-namespace {
 
-namespace fs = std::filesystem;
-
-std::string FromFolder(const fs::path& folder, const std::string& path) {
-  if (path.empty() || folder.empty()) return path;
-  return PathText(folder / Utf8Path(path));
-}
-
-}  // namespace
-
-ImportRequest MakeImportRequest(const ImportArguments& args) {
-  fs::path folder;
-  for (const std::string& dir : args.directories) folder /= Utf8Path(dir);
-  ImportRequest request;
-  request.index_path = FromFolder(folder, args.index);
-  request.dict_path = FromFolder(folder, args.dict);
-  request.output_folder = folder.empty() ? fs::path(".") : folder;
-  request.replace = args.force;
-  return request;
-}
-
-int RunImportCommand(const ImportArguments& args, std::ostream& out, std::ostream& err,
+int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::ostream& err,
                      bool show_progress) {
-  ImportRequest request = MakeImportRequest(args);
+  ImportRequest request = MakeImportRequest(command_line);
   ProgressDisplay display(err, show_progress);
   request.progress = [&display](ImportStage stage, std::uint64_t done, std::uint64_t total) {
     display.Update(stage, done, total);
@@ -52,16 +33,33 @@ int RunImportCommand(const ImportArguments& args, std::ostream& out, std::ostrea
   }
   display.Clear();
   // In the system's own separators: on Windows "DIR\share\english".
-  const fs::path share = (request.output_folder / "share").make_preferred();
+  const std::filesystem::path share = (request.output_folder / "share").make_preferred();
   out << "Entries read:     " << summary.entries_read << " (and " << summary.metadata_entries
       << " metadata entries, left out)\n"
       << "Lines written:    " << summary.lines_written << " to " << PathText(share / "english")
       << " and " << PathText(share / "turkish") << '\n'
       << "Headwords merged: " << summary.headwords_merged
       << " (listed more than once, each now one line)\n"
+      << "Heads restored:   " << summary.heads_restored
+      << " (printed with punctuation the index leaves out, each a line too)\n"
+      << "Alternatives:     " << summary.alternatives_split
+      << " (named in heads that list several, each a line or on its headword's)\n"
       << std::flush;
   // The lists are in place whatever becomes of the summary.
   return kImportDone;
+}
+
+int ImportMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+               bool show_progress) {
+  ProgramDescription program;
+  program.name = "vorbix-import";
+  program.usage = kImportUsage;
+  program.own_flags = kImportFlags;
+  program.check_operands = ImportOperandsError;
+  program.failure_status = kImportFailed;
+  return RunProgram(program, args, out, err, [&](const CommandLine& command_line) {
+    return RunImportCommand(command_line, out, err, show_progress);
+  });
 }
 
 }  // namespace vorbix

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "dictionary/list_format.h"
 #include "tools/import/import_error.h"
 
 namespace vorbix {
@@ -32,8 +33,29 @@ bool Exists(const fs::path& path) {
 
 }  // namespace
 
-ListPairWriter::ListPairWriter(fs::path folder, bool replace)
-    : folder_(std::move(folder)), replace_(replace) {
+ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
+  FileCalls calls;
+  calls.fchmod = ::fchmod;
+  calls.link = ::link;
+  calls.rename = std::rename;
+  calls.unlink = ::unlink;
+  calls.copy = [](const char* from, const char* to) {
+    std::error_code error;
+    // A link stays a link: the copy is to put back what was there.
+    if (fs::is_symlink(fs::symlink_status(from, error))) {
+      fs::copy_symlink(from, to, error);
+    } else {
+      fs::copy_file(from, to, error);
+    }
+    if (!error) return 0;
+    errno = error.value();
+    return -1;
+  };
+  return calls;
+}
+
+ListPairWriter::ListPairWriter(fs::path folder, bool replace, FileCalls calls)
+    : folder_(std::move(folder)), replace_(replace), calls_(std::move(calls)) {
   english_.path = folder_ / "english";
   turkish_.path = folder_ / "turkish";
 }
@@ -80,12 +102,12 @@ void ListPairWriter::OpenTemp(Target& target) {
   // `cp` would be; mkstemp() makes it private to its owner.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  if (calls_.fchmod(fd, 0666 & ~mask) != 0) Fail(target.path, "cannot set its permissions", errno);
 }
 
 void ListPairWriter::Put(Target& target, std::string_view line) {
   if (std::fwrite(line.data(), 1, line.size(), target.file) != line.size() ||
-      std::fputc('\n', target.file) == EOF) {
+      std::fputc(kLf, target.file) == EOF) {
     Fail(target.temp, "cannot write", errno);
   }
 }
@@ -124,37 +146,58 @@ void ListPairWriter::Commit() {
 }
 
 // Replaces what is in place. Should the second rename fail, the first is
-// undone from a hard link to the old English list, kept until both are in.
+// undone from the old English list, kept under another name until both are
+// in.
 void ListPairWriter::MoveIntoPlace() {
-  std::string backup;
-  if (Exists(english_.path)) {
-    backup = (folder_ / ".english.old.XXXXXX").string();
-    const int fd = ::mkstemp(backup.data());
-    if (fd >= 0) {
-      ::close(fd);
-      ::unlink(backup.c_str());
-      if (::link(english_.path.c_str(), backup.c_str()) != 0) backup.clear();
-    } else {
-      backup.clear();
-    }
-  }
-  if (::rename(english_.temp.c_str(), english_.path.c_str()) != 0) {
+  const std::string backup = KeepOldEnglish();
+  if (calls_.rename(english_.temp.c_str(), english_.path.c_str()) != 0) {
     const int error = errno;
     if (!backup.empty()) ::unlink(backup.c_str());
     Fail(english_.path, "cannot move into place", error);
   }
   english_.temp.clear();
-  if (::rename(turkish_.temp.c_str(), turkish_.path.c_str()) != 0) {
+  if (calls_.rename(turkish_.temp.c_str(), turkish_.path.c_str()) != 0) {
     const int error = errno;
-    if (!backup.empty()) {
-      ::rename(backup.c_str(), english_.path.c_str());
-    } else {
-      ::unlink(english_.path.c_str());
-    }
-    Fail(turkish_.path, "cannot move into place", error);
+    UndoEnglish(backup, ErrorAt(turkish_.path.string(), 0,
+                                std::string("cannot move into place: ") + std::strerror(error)));
   }
   turkish_.temp.clear();
+  // Both lists are in: a backup left behind would only be a stray file.
   if (!backup.empty()) ::unlink(backup.c_str());
+}
+
+// A hard link costs nothing, but not every file system has them; a copy
+// does as well. Without either nothing may be replaced, as the old list
+// could not be put back.
+std::string ListPairWriter::KeepOldEnglish() {
+  if (!Exists(english_.path)) return {};
+  constexpr std::string_view kCannotKeep = "cannot keep the old list to put back";
+  std::string backup = (folder_ / ".english.old.XXXXXX").string();
+  // mkstemp() finds a free name; the link or the copy takes its place.
+  const int fd = ::mkstemp(backup.data());
+  if (fd < 0) Fail(english_.path, kCannotKeep, errno);
+  ::close(fd);
+  ::unlink(backup.c_str());
+  if (calls_.link(english_.path.c_str(), backup.c_str()) == 0) return backup;
+  if (calls_.copy(english_.path.c_str(), backup.c_str()) == 0) return backup;
+  const int error = errno;
+  // What a copy cut short may have left.
+  ::unlink(backup.c_str());
+  Fail(english_.path, kCannotKeep, error);
+}
+
+void ListPairWriter::UndoEnglish(const std::string& backup, std::string message) {
+  const std::string english = english_.path.string();
+  if (!backup.empty()) {
+    if (calls_.rename(backup.c_str(), english_.path.c_str()) != 0) {
+      message += "; the old " + english + " could not be put back (" + std::strerror(errno) +
+                 "): it is kept as " + backup;
+    }
+  } else if (calls_.unlink(english_.path.c_str()) != 0) {
+    message +=
+        "; the new " + english + " could not be taken away again (" + std::strerror(errno) + ")";
+  }
+  throw ImportError(message);
 }
 
 namespace {
@@ -162,8 +205,9 @@ namespace {
 // Puts `temp` in place under `path` unless something is there already. On a
 // file system without hard links, rename() after a look, which leaves a
 // moment for another program to create the file in between.
-void PlaceWithoutReplacing(const std::string& temp, const fs::path& path) {
-  if (::link(temp.c_str(), path.c_str()) == 0) {
+void PlaceWithoutReplacing(const ListPairWriter::FileCalls& calls, const std::string& temp,
+                           const fs::path& path) {
+  if (calls.link(temp.c_str(), path.c_str()) == 0) {
     ::unlink(temp.c_str());
     return;
   }
@@ -173,7 +217,7 @@ void PlaceWithoutReplacing(const std::string& temp, const fs::path& path) {
     Fail(path, "cannot move into place", error);
   }
   if (Exists(path)) FailExists(path);
-  if (::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "cannot move into place", errno);
+  if (calls.rename(temp.c_str(), path.c_str()) != 0) Fail(path, "cannot move into place", errno);
 }
 
 }  // namespace
@@ -181,13 +225,12 @@ void PlaceWithoutReplacing(const std::string& temp, const fs::path& path) {
 // Without --force: link() never replaces a file, so a list that appeared
 // since CheckTargets() is kept as well.
 void ListPairWriter::LinkIntoPlace() {
-  PlaceWithoutReplacing(english_.temp, english_.path);
+  PlaceWithoutReplacing(calls_, english_.temp, english_.path);
   english_.temp.clear();
   try {
-    PlaceWithoutReplacing(turkish_.temp, turkish_.path);
-  } catch (const ImportError&) {
-    ::unlink(english_.path.c_str());
-    throw;
+    PlaceWithoutReplacing(calls_, turkish_.temp, turkish_.path);
+  } catch (const ImportError& e) {
+    UndoEnglish({}, e.what());
   }
   turkish_.temp.clear();
 }

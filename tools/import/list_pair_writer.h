@@ -1,8 +1,11 @@
 #ifndef VORBIX_TOOLS_IMPORT_LIST_PAIR_WRITER_H_
 #define VORBIX_TOOLS_IMPORT_LIST_PAIR_WRITER_H_
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,18 +15,30 @@ namespace vorbix {
 // no reader ever sees half of one or a pair from two imports: both are
 // written to temporary files beside their final place and only renamed into
 // place once both are complete. Until Commit() the old lists are untouched,
-// and a writer dropped before it removes its temporary files. Every failure
-// throws ImportError naming the file.
+// and a writer dropped before it removes its temporary files. Should the
+// Turkish list fail to go in, the English one is undone: nothing is replaced
+// that cannot be put back, and a failure to put it back is part of the
+// error. Every failure throws ImportError naming the file.
 class ListPairWriter {
  public:
+  // The calls that give the files their mode and put them in place, each as
+  // its POSIX namesake: 0, or -1 with errno set. Tests make them fail. The
+  // Windows writer makes Windows' own calls and leaves these unused.
+  struct FileCalls {
+    std::function<int(int fd, mode_t mode)> fchmod;
+    std::function<int(const char* from, const char* to)> link;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* path)> unlink;
+    // Copies the file `from` to `to`, which must not exist yet.
+    std::function<int(const char* from, const char* to)> copy;
+  };
+  static FileCalls SystemCalls();
+
   // `replace`: whether lists already in place may be replaced.
-  ListPairWriter(std::filesystem::path folder, bool replace);
+  ListPairWriter(std::filesystem::path folder, bool replace, FileCalls calls = SystemCalls());
   ~ListPairWriter();
   ListPairWriter(const ListPairWriter&) = delete;
   ListPairWriter& operator=(const ListPairWriter&) = delete;
-
-  const std::filesystem::path& EnglishPath() const { return english_.path; }
-  const std::filesystem::path& TurkishPath() const { return turkish_.path; }
 
   // Throws when a list is in place and may not be replaced. Touches nothing;
   // Commit() checks again, and never replaces one then either.
@@ -48,10 +63,20 @@ class ListPairWriter {
   void Complete(Target& target);
   void MoveIntoPlace();
   void LinkIntoPlace();
+  // The old English list under another name (a hard link, or else a copy),
+  // or "" when there is none. Throws, having replaced nothing, when it
+  // cannot be kept.
+  std::string KeepOldEnglish();
+  // After the Turkish list failed to go in with `message`: puts the old
+  // English list back from `backup`, or takes the new one away when there
+  // was none, and throws `message`, to which it adds whatever of that
+  // failed.
+  [[noreturn]] void UndoEnglish(const std::string& backup, std::string message);
   void Discard();
 
   std::filesystem::path folder_;
   bool replace_;
+  FileCalls calls_;
   // The outermost folder that Open() made, if any.
   std::filesystem::path created_folder_;
   Target english_;

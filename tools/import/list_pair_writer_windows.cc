@@ -66,8 +66,11 @@ fs::path FreeName(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
-ListPairWriter::ListPairWriter(fs::path folder, bool replace)
-    : folder_(std::move(folder)), replace_(replace) {
+// The test seam stands for POSIX calls; Windows' own are made directly.
+ListPairWriter::FileCalls ListPairWriter::SystemCalls() { return {}; }
+
+ListPairWriter::ListPairWriter(fs::path folder, bool replace, FileCalls calls)
+    : folder_(std::move(folder)), replace_(replace), calls_(std::move(calls)) {
   english_.path = folder_ / "english";
   turkish_.path = folder_ / "turkish";
 }
@@ -172,32 +175,60 @@ void ListPairWriter::Commit() {
   created_folder_.clear();
 }
 
+namespace {
+
+constexpr DWORD kReplace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+
+}  // namespace
+
 // Replaces what is in place. Should the second move fail, the first is undone
-// from a hard link to the old English list, kept until both are in.
+// from the old English list, kept under another name until both are in.
 void ListPairWriter::MoveIntoPlace() {
-  constexpr DWORD kReplace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-  fs::path backup;
-  if (Exists(english_.path)) {
-    backup = FreeName(folder_, "english.old");
-    if (!::CreateHardLinkW(backup.c_str(), english_.path.c_str(), nullptr)) backup.clear();
-  }
+  const std::string backup = KeepOldEnglish();
   if (!::MoveFileExW(Utf8Path(english_.temp).c_str(), english_.path.c_str(), kReplace)) {
     const DWORD error = ::GetLastError();
-    if (!backup.empty()) ::DeleteFileW(backup.c_str());
+    if (!backup.empty()) ::DeleteFileW(Utf8Path(backup).c_str());
     Fail(english_.path, "cannot move into place", error);
   }
   english_.temp.clear();
   if (!::MoveFileExW(Utf8Path(turkish_.temp).c_str(), turkish_.path.c_str(), kReplace)) {
     const DWORD error = ::GetLastError();
-    if (!backup.empty()) {
-      ::MoveFileExW(backup.c_str(), english_.path.c_str(), kReplace);
-    } else {
-      ::DeleteFileW(english_.path.c_str());
-    }
-    Fail(turkish_.path, "cannot move into place", error);
+    UndoEnglish(backup, ErrorAt(PathText(turkish_.path), 0,
+                                "cannot move into place: " + SystemText(error)));
   }
   turkish_.temp.clear();
-  if (!backup.empty()) ::DeleteFileW(backup.c_str());
+  // Both lists are in: a backup left behind would only be a stray file.
+  if (!backup.empty()) ::DeleteFileW(Utf8Path(backup).c_str());
+}
+
+// A hard link costs nothing, but not every file system has them (FAT on a
+// USB stick, where a portable program may well live); a copy does as well.
+// Without either nothing may be replaced, as the old list could not be put
+// back.
+std::string ListPairWriter::KeepOldEnglish() {
+  if (!Exists(english_.path)) return {};
+  const fs::path backup = FreeName(folder_, "english.old");
+  if (::CreateHardLinkW(backup.c_str(), english_.path.c_str(), nullptr)) return PathText(backup);
+  // bFailIfExists: a name that another program took meanwhile stays its own.
+  if (::CopyFileW(english_.path.c_str(), backup.c_str(), TRUE)) return PathText(backup);
+  const DWORD error = ::GetLastError();
+  // What a copy cut short may have left.
+  if (!IsExistsError(error)) ::DeleteFileW(backup.c_str());
+  Fail(english_.path, "cannot keep the old list to put back", error);
+}
+
+void ListPairWriter::UndoEnglish(const std::string& backup, std::string message) {
+  const std::string english = PathText(english_.path);
+  if (!backup.empty()) {
+    if (!::MoveFileExW(Utf8Path(backup).c_str(), english_.path.c_str(), kReplace)) {
+      message += "; the old " + english + " could not be put back (" +
+                 SystemText(::GetLastError()) + "): it is kept as " + backup;
+    }
+  } else if (!::DeleteFileW(english_.path.c_str())) {
+    message += "; the new " + english + " could not be taken away again (" +
+               SystemText(::GetLastError()) + ")";
+  }
+  throw ImportError(message);
 }
 
 namespace {
@@ -216,9 +247,8 @@ void ListPairWriter::LinkIntoPlace() {
   english_.temp.clear();
   try {
     PlaceWithoutReplacing(turkish_.temp, turkish_.path);
-  } catch (const ImportError&) {
-    ::DeleteFileW(english_.path.c_str());
-    throw;
+  } catch (const ImportError& e) {
+    UndoEnglish({}, e.what());
   }
   turkish_.temp.clear();
 }

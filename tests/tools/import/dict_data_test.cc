@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tools/import/import_error.h"
@@ -121,12 +123,13 @@ TEST(DictDataTest, FilesThatCannotBeRead) {
     }
     return std::string("no error");
   };
-  EXPECT_EQ(error_of("missing.dict.dz"), "missing.dict.dz: cannot open: No such file or directory");
+  EXPECT_EQ(error_of("missing.dict.dz"),
+            "missing.dict.dz: cannot open: " + testing::SystemText(ENOENT));
 #ifdef _WIN32
   // Windows refuses to open a folder as a file at all.
-  EXPECT_EQ(error_of("folder.dict"), "folder.dict: cannot open: Permission denied");
+  EXPECT_EQ(error_of("folder.dict"), "folder.dict: cannot open: " + testing::SystemText(EACCES));
 #else
-  EXPECT_EQ(error_of("folder.dict"), "folder.dict: cannot read: Is a directory");
+  EXPECT_EQ(error_of("folder.dict"), "folder.dict: cannot read: " + testing::SystemText(EISDIR));
 #endif
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "dictionary/word_list.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/native_path.h"
+#include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tools/import/import_error.h"
@@ -34,6 +37,7 @@ using test::kTinyTurkish;
 using test::TinyDictionary;
 using testing::Names;
 using testing::ReadFile;
+using testing::SystemText;
 
 TEST(ConvertDictionaryTest, TinyDictionaryLineByLine) {
   const DictdBuilder dict = TinyDictionary();
@@ -42,10 +46,12 @@ TEST(ConvertDictionaryTest, TinyDictionaryLineByLine) {
     const ConvertedLists lists = ConvertDictionary(dict.Index(), data, compressed);
     EXPECT_EQ(lists.english, kTinyEnglish) << compressed;
     EXPECT_EQ(lists.turkish, kTinyTurkish) << compressed;
-    EXPECT_EQ(lists.summary.entries_read, 6u);
+    EXPECT_EQ(lists.summary.entries_read, test::kTinyEntries);
     EXPECT_EQ(lists.summary.metadata_entries, 2u);
-    EXPECT_EQ(lists.summary.lines_written, 5u);
+    EXPECT_EQ(lists.summary.lines_written, test::kTinyLines);
     EXPECT_EQ(lists.summary.headwords_merged, 1u);
+    EXPECT_EQ(lists.summary.heads_restored, 5u);
+    EXPECT_EQ(lists.summary.alternatives_split, 2u);
   }
 }
 
@@ -75,6 +81,36 @@ TEST(ConvertDictionaryTest, HeadwordsAsIndexedAndRepeatsMergedWhereTheyFirstStan
   EXPECT_EQ(lists.summary.headwords_merged, 1u);
 }
 
+TEST(ConvertDictionaryTest, AddedLinesStandWhereTheIndexSortsThem) {
+  DictdBuilder dict;
+  dict.Add("00databaseutf8", "\n")
+      .Add("acclimate", "acclimate /əklˈaɪmeɪt/\n1. alıştırmak\n")
+      .Add("acclimateacclimatize", "acclimate,acclimatize /əklˈaɪmeɪt/\n1. iklime alıştırmak\n")
+      .Add("am ma", "am, ma\n1. anne\n")
+      .Add("m", "m\n1. m harfi\n")
+      .Add("mad", "mad\n1. deli\n");
+  ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false);
+  // Beside the entry "ma" would stand first of the lines that begin with "m".
+  EXPECT_EQ(lists.english,
+            "acclimate\nacclimateacclimatize\nacclimate,acclimatize\nacclimatize\nam\nam ma\n"
+            "am, ma\nm\nma\nmad\n");
+  EXPECT_EQ(lists.turkish,
+            "1. alıştırmak | 1. iklime alıştırmak\n1. iklime alıştırmak\n1. iklime alıştırmak\n"
+            "1. iklime alıştırmak\n1. anne\n1. anne\n1. anne\n1. m harfi\n1. anne\n1. deli\n");
+  EXPECT_EQ(lists.summary.heads_restored, 2u);
+  EXPECT_EQ(lists.summary.alternatives_split, 4u);
+  EXPECT_EQ(lists.summary.lines_written, 10u);
+
+  // An index out of order gives the lines other places, and loses none.
+  DictdBuilder unsorted;
+  unsorted.Add("00databaseutf8", "\n")
+      .Add("mad", "mad\n1. deli\n")
+      .Add("am ma", "am, ma\n1. anne\n");
+  lists = ConvertDictionary(unsorted.Index(), unsorted.Data(), false);
+  EXPECT_EQ(lists.english, "am\nmad\nam ma\nam, ma\nma\n");
+  EXPECT_EQ(lists.turkish, "1. anne\n1. deli\n1. anne\n1. anne\n1. anne\n");
+}
+
 TEST(ConvertDictionaryTest, EntriesMayShareOrOverlapTheirText) {
   DictdBuilder dict;
   const std::uint64_t at = dict.AddText("1. bir\n2. iki\n");
@@ -97,6 +133,9 @@ struct BadDictionary {
 std::vector<BadDictionary> BadDictionaries() {
   const DictdBuilder tiny = TinyDictionary();
   const std::string& data = tiny.Data();
+  // The line after the tiny dictionary's index.
+  const std::string after_tiny =
+      "t.index:" + std::to_string(std::count(tiny.Index().begin(), tiny.Index().end(), '\n') + 1);
   const std::string size = EncodeBase64Number(data.size());
   const std::string utf8 = "00databaseutf8\tA\tB\n";
   return {
@@ -104,14 +143,14 @@ std::vector<BadDictionary> BadDictionaries() {
        "t.index:2: not an index line (headword TAB offset TAB length)"},
       {"BadOffsetDigit", utf8 + "apple\tA-\tB\n", data, "t.index:2: offset: bad base-64 digit '-'"},
       {"BadLengthDigit", tiny.Index() + "apple\tA\t#\n", data,
-       "t.index:9: length: bad base-64 digit '#'"},
+       after_tiny + ": length: bad base-64 digit '#'"},
       {"OffsetTooLarge", utf8 + "apple\tBAAAAAAAAAAA\tB\n", data,
        "t.index:2: offset: base-64 number too large"},
       {"OffsetPlusLengthOverflows", utf8 + "apple\tP//////////\tB\n", data,
        "t.index:2: offset + length overflows"},
       {"EntryRunsPastTheEnd",
        tiny.Index() + "apple\tA\t" + EncodeBase64Number(data.size() + 1) + "\n", data,
-       "t.index:9: entry 'apple' (bytes 0 to " + std::to_string(data.size() + 1) +
+       after_tiny + ": entry 'apple' (bytes 0 to " + std::to_string(data.size() + 1) +
            ") runs past the end of the data (" + std::to_string(data.size()) + " bytes in t.dict)"},
       {"EntryStartsAtTheEnd", utf8 + "apple\t" + size + "\tB\n", data,
        "t.index:2: entry 'apple' (bytes " + std::to_string(data.size()) + " to " +
@@ -190,22 +229,48 @@ TEST_F(ImportDictionaryTest, WritesTheListsThatTheLookupReads) {
   for (const bool compressed : {true, false}) {
     WriteDictionary(TinyDictionary(), compressed);
     const ImportSummary summary = ImportDictionary(Request(true));
-    EXPECT_EQ(summary.lines_written, 5u);
+    EXPECT_EQ(summary.lines_written, test::kTinyLines);
     EXPECT_EQ(ReadFile("out/share/english"), kTinyEnglish);
     EXPECT_EQ(ReadFile("out/share/turkish"), kTinyTurkish);
     EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish"}));
     fs::remove("t.dict.dz");
   }
 
+  struct Typed {
+    const char* name;
+    std::string_view text;
+    std::optional<std::string_view> line;
+  };
+  const Typed typed[] = {
+      {"RepeatedHeadword", "book", "1. kitap; 2. defter | 1. deftere geçirmek"},
+      {"Prefix", "caf", "1. kahvehane, kafe"},
+      {"ControlBytesInTheText", "odd", "1. tek sayı garip; 2. acayip"},
+      {"FirstLetter", "w", "1. su içme suyu; 2. sulamak"},
+      {"Metadata", "00", std::nullopt},
+      // Heads as the entries print them, and as people type them.
+      {"Hyphen", "after-dinner", "1. akşam yemeğinden sonra"},
+      {"HyphenLeftOut", "afterdinner", "1. akşam yemeğinden sonra"},
+      {"BeforeTheHyphen", "after", "1. akşam yemeğinden sonra"},
+      {"Apostrophe", "ain't", "1. değil"},
+      {"ApostropheLeftOut", "aint", "1. değil"},
+      {"Parentheses", "instal(l)ment", "1. taksit"},
+      {"ParenthesesLeftOut", "installment", "1. taksit"},
+      {"ListingHead", "ax, axe", "1. balta"},
+      {"ListedAlternative", "ax", "1. balta"},
+      {"ListedAlternativeThatIsAHeadword", "axe", "1. nacak | 1. balta"},
+      {"InvertedName", "aden, gulf of", "1. Aden körfezi"},
+      {"InvertedNameWithoutItsComma", "aden gulf", "1. Aden körfezi"},
+      {"InvertedNameIsNoList", "gulf", std::nullopt},
+      {"HeadNamingAnotherSpelling", "colour", "color /kˈʌlə/; 1. renk"},
+      {"AnotherSpellingIsNoLine", "color", std::nullopt},
+  };
   WordList english;
   WordList turkish;
   english.Bind("out/share/english");
   turkish.Bind("out/share/turkish");
-  EXPECT_EQ(LookUp(english, turkish, "book"), "1. kitap; 2. defter | 1. deftere geçirmek");
-  EXPECT_EQ(LookUp(english, turkish, "caf"), "1. kahvehane, kafe");
-  EXPECT_EQ(LookUp(english, turkish, "odd"), "1. tek sayı garip; 2. acayip");
-  EXPECT_EQ(LookUp(english, turkish, "w"), "1. su içme suyu; 2. sulamak");
-  EXPECT_EQ(LookUp(english, turkish, "00"), std::nullopt);
+  for (const Typed& t : typed) {
+    EXPECT_EQ(LookUp(english, turkish, t.text), t.line) << t.name;
+  }
   english.Close();
   turkish.Close();
 }
@@ -289,9 +354,9 @@ TEST_F(ImportDictionaryTest, NothingWrittenOnAnyError) {
 
   fs::remove("t.dict.dz");
   fs::remove("t.dict");
-  expect_untouched("MissingDict", "t.dict: cannot open: No such file or directory");
+  expect_untouched("MissingDict", "t.dict: cannot open: " + SystemText(ENOENT));
   fs::remove("t.index");
-  expect_untouched("MissingIndex", "t.index: cannot open: No such file or directory");
+  expect_untouched("MissingIndex", "t.index: cannot open: " + SystemText(ENOENT));
 }
 
 TEST_F(ImportDictionaryTest, IndexFileLargerThanTheLimit) {
@@ -330,8 +395,8 @@ TEST_F(ImportDictionaryTest, ReportsProgressOfBothStages) {
   };
   ImportDictionary(request);
   EXPECT_EQ(last_read, fs::file_size("t.dict.dz"));
-  EXPECT_EQ(last_written, 5u);
-  EXPECT_EQ(lines, 5u);
+  EXPECT_EQ(last_written, test::kTinyLines);
+  EXPECT_EQ(lines, test::kTinyLines);
 }
 
 }  // namespace

@@ -7,77 +7,56 @@
 #include <vector>
 
 #include "tests/support/native_path.h"
-#include "tools/import/import_command.h"
 
 namespace vorbix {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct ArgumentsCase {
-  std::vector<std::string_view> args;
-  Strings directories;
-  bool force;
-  std::string index;
-  std::string dict;
-  std::string error;
-};
-
-TEST(ParseImportArgumentsTest, Cases) {
-  const ArgumentsCase cases[] = {
-      {{"x.index"}, {}, false, "x.index", "", ""},
-      {{"x.index", "y.dict"}, {}, false, "x.index", "y.dict", ""},
+TEST(ImportArgumentsTest, OperandsAndFoldersMakeTheRequest) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string error;
+    std::string output_folder;
+    std::string index;
+    std::string dict;
+    bool force;
+  } cases[] = {
+      {{"x.index"}, "", ".", "x.index", "", false},
+      {{"x.index", "y.dict"}, "", ".", "x.index", "y.dict", false},
       // The command line of the first run.
       {{"-C", "/data", "--force", "/usr/share/dictd/f.index"},
-       {"/data"},
-       true,
+       "",
+       "/data",
        "/usr/share/dictd/f.index",
        "",
-       ""},
-      {{"/i", "-C", "d"}, {"d"}, false, "/i", "", ""},
-      {{"-Cd", "-C", "e", "i"}, {"d", "e"}, false, "i", "", ""},
-      {{"--", "--force"}, {}, false, "--force", "", ""},
-      {{"-"}, {}, false, "-", "", ""},
-      {{}, {}, false, "", "", "no INDEX given"},
-      {{"--force"}, {}, true, "", "", "no INDEX given"},
-      {{"a", "b", "c"}, {}, false, "", "", "too many arguments: 'c'"},
-      {{"-C"}, {}, false, "", "", "option -C needs a folder"},
-      {{"-f", "a"}, {}, false, "", "", "unknown option '-f'"},
-      {{"--force=yes", "a"}, {}, false, "", "", "unknown option '--force=yes'"},
+       true},
+      // Relative INDEX and DICT are taken from the folders of -C, each
+      // entered from the one before.
+      {{"-C", "a", "-C", "b", "--force", "x.index", "/d/y.dict"},
+       "",
+       "a/b",
+       testing::NativePath("a/b/x.index"),
+       "/d/y.dict",
+       true},
+      {{"-C", "a", "-C", "/b", "/x.index"}, "", "/b", "/x.index", "", false},
+      {{"/i", "-Cd"}, "", "d", "/i", "", false},
+      {{"--", "--force"}, "", ".", "--force", "", false},
+      {{"-"}, "", ".", "-", "", false},
+      {{}, "no INDEX given", "", "", "", false},
+      {{"--force"}, "no INDEX given", "", "", "", false},
+      {{"a", "b", "c"}, "too many arguments: 'c'", "", "", "", false},
   };
-  for (const ArgumentsCase& c : cases) {
-    const ImportArguments parsed = ParseImportArguments(c.args);
-    const std::string shown = ::testing::PrintToString(c.args);
-    EXPECT_EQ(parsed.error, c.error) << shown;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CommandLine command_line = ParseCommandLine(c.args, kImportFlags);
+    ASSERT_EQ(command_line.error, "");
+    EXPECT_EQ(ImportOperandsError(command_line), c.error);
     if (!c.error.empty()) continue;
-    EXPECT_EQ(parsed.directories, c.directories) << shown;
-    EXPECT_EQ(parsed.force, c.force) << shown;
-    EXPECT_EQ(parsed.index, c.index) << shown;
-    EXPECT_EQ(parsed.dict, c.dict) << shown;
+    const ImportRequest request = MakeImportRequest(command_line);
+    EXPECT_EQ(request.output_folder, c.output_folder);
+    EXPECT_EQ(request.index_path, c.index);
+    EXPECT_EQ(request.dict_path, c.dict);
+    EXPECT_EQ(request.replace, c.force);
   }
-  EXPECT_TRUE(ParseImportArguments(std::vector<std::string_view>{"--help"}).help);
-  EXPECT_EQ(ParseImportArguments(std::vector<std::string_view>{"--help"}).error, "");
-}
-
-TEST(MakeImportRequestTest, FoldersOfMinusCHoldTheListsAndRelativeInputs) {
-  auto request_of = [](std::vector<std::string_view> args) {
-    return MakeImportRequest(ParseImportArguments(args));
-  };
-  ImportRequest request = request_of({"x.index"});
-  EXPECT_EQ(request.output_folder, ".");
-  EXPECT_EQ(request.index_path, "x.index");
-  EXPECT_EQ(request.dict_path, "");
-  EXPECT_FALSE(request.replace);
-
-  request = request_of({"-C", "a", "-C", "b", "--force", "x.index", "/d/y.dict"});
-  EXPECT_EQ(request.output_folder, "a/b");
-  EXPECT_EQ(request.index_path, testing::NativePath("a/b/x.index"));
-  EXPECT_EQ(request.dict_path, "/d/y.dict");
-  EXPECT_TRUE(request.replace);
-
-  request = request_of({"-C", "a", "-C", "/b", "/x.index"});
-  EXPECT_EQ(request.output_folder, "/b");
-  EXPECT_EQ(request.index_path, "/x.index");
 }
 
 }  // namespace

@@ -6,14 +6,18 @@
 #include <sys/stat.h>
 #endif
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "tests/support/file_contents.h"
 #include "tests/support/native_path.h"
+#include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tools/import/import_error.h"
 
@@ -23,6 +27,53 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Names;
 using testing::ReadFile;
+using testing::SystemText;
+// The FileCalls seam, with its errno and its slashes, is the POSIX writer's.
+#ifndef _WIN32
+using PathCall = std::function<int(const char* from, const char* to)>;
+
+// `call`, except where `fails` says so: then -1 with errno `error`.
+PathCall FailingWhere(PathCall call,
+                      std::function<bool(std::string_view from, std::string_view to)> fails,
+                      int error) {
+  return
+      [call = std::move(call), fails = std::move(fails), error](const char* from, const char* to) {
+        if (fails(from, to)) {
+          errno = error;
+          return -1;
+        }
+        return call(from, to);
+      };
+}
+
+bool Always(std::string_view, std::string_view) { return true; }
+bool IntoTurkish(std::string_view, std::string_view to) { return to.ends_with("/turkish"); }
+bool FromBackup(std::string_view from, std::string_view) {
+  return from.find(".english.old.") != std::string_view::npos;
+}
+
+// Writes a new pair over share/ with `calls` and returns the error of its
+// Commit(), or "" when there is none.
+std::string ReplaceWith(const ListPairWriter::FileCalls& calls, bool replace = true) {
+  ListPairWriter writer("share", replace, calls);
+  writer.Open();
+  writer.Add("apple", "elma");
+  try {
+    writer.Commit();
+  } catch (const ImportError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// The name of the one file in `folder` that begins with `prefix`.
+std::string NameStartingWith(const fs::path& folder, std::string_view prefix) {
+  for (const std::string& name : Names(folder)) {
+    if (name.starts_with(prefix)) return name;
+  }
+  return "";
+}
+#endif
 
 TEST(ListPairWriterTest, WritesBothListsReadableByAll) {
   const testing::TempFolder folder;
@@ -107,6 +158,110 @@ TEST(ListPairWriterTest, ListThatAppearsWhileWritingIsKept) {
   EXPECT_EQ(Names("share"), std::set<std::string>{"turkish"});
   EXPECT_EQ(ReadFile("share/turkish"), "theirs\n");
 }
+
+#ifndef _WIN32
+// A file system without hard links keeps the old English list as a copy.
+TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInPutsTheOldEnglishListBack) {
+  for (const bool hard_links : {true, false}) {
+    SCOPED_TRACE(hard_links ? "hard links" : "no hard links");
+    const testing::TempFolder folder;
+    folder.Write("share/english", "old\n");
+    folder.Write("share/turkish", "eski\n");
+    ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+    if (!hard_links) calls.link = FailingWhere(calls.link, Always, EPERM);
+    calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
+    EXPECT_EQ(ReplaceWith(calls), "share/turkish: cannot move into place: " + SystemText(EIO));
+    EXPECT_EQ(ReadFile("share/english"), "old\n");
+    EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
+    EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+  }
+}
+
+TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInTakesAFirstEnglishListAway) {
+  const testing::TempFolder folder;
+  folder.Write("share/turkish", "eski\n");
+  ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+  calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
+  EXPECT_EQ(ReplaceWith(calls), "share/turkish: cannot move into place: " + SystemText(EIO));
+  EXPECT_EQ(Names("share"), std::set<std::string>{"turkish"});
+}
+
+TEST(ListPairWriterTest, OldEnglishListThatCannotBeKeptIsNotReplaced) {
+  const testing::TempFolder folder;
+  folder.Write("share/english", "old\n");
+  folder.Write("share/turkish", "eski\n");
+  ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+  calls.link = FailingWhere(calls.link, Always, EPERM);
+  calls.copy = FailingWhere(calls.copy, Always, ENOSPC);
+  int renames = 0;
+  calls.rename = [&renames, rename = calls.rename](const char* from, const char* to) {
+    ++renames;
+    return rename(from, to);
+  };
+  EXPECT_EQ(ReplaceWith(calls),
+            "share/english: cannot keep the old list to put back: " + SystemText(ENOSPC));
+  EXPECT_EQ(renames, 0);
+  EXPECT_EQ(ReadFile("share/english"), "old\n");
+  EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
+  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+}
+
+TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackIsKeptAndNamed) {
+  const testing::TempFolder folder;
+  folder.Write("share/english", "old\n");
+  folder.Write("share/turkish", "eski\n");
+  ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+  calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
+  calls.rename = FailingWhere(calls.rename, FromBackup, EROFS);
+  const std::string error = ReplaceWith(calls);
+  const std::string backup = NameStartingWith("share", ".english.old.");
+  ASSERT_NE(backup, "") << "the old list is gone";
+  EXPECT_EQ(ReadFile("share" / fs::path(backup)), "old\n");
+  EXPECT_EQ(error, "share/turkish: cannot move into place: " + SystemText(EIO) +
+                       "; the old share/english could not be put back (" + SystemText(EROFS) +
+                       "): it is kept as share/" + backup);
+  EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
+}
+
+TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenAwayIsNamed) {
+  for (const bool replace : {true, false}) {
+    SCOPED_TRACE(replace ? "--force" : "without --force");
+    const testing::TempFolder folder;
+    fs::create_directory("share");
+    ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+    calls.link = FailingWhere(calls.link, IntoTurkish, EIO);
+    calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
+    calls.unlink = [](const char*) {
+      errno = EROFS;
+      return -1;
+    };
+    EXPECT_EQ(ReplaceWith(calls, replace),
+              "share/turkish: cannot move into place: " + SystemText(EIO) +
+                  "; the new share/english could not be taken away again (" + SystemText(EROFS) +
+                  ")");
+  }
+}
+
+TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
+  const testing::TempFolder folder;
+  ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+  calls.fchmod = [](int, mode_t) {
+    errno = EPERM;
+    return -1;
+  };
+  {
+    ListPairWriter writer("share", true, calls);
+    try {
+      writer.Open();
+      ADD_FAILURE() << "no error";
+    } catch (const ImportError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "share/english: cannot set its permissions: " + SystemText(EPERM));
+    }
+  }
+  EXPECT_FALSE(fs::exists("share"));
+}
+#endif
 
 TEST(ListPairWriterTest, FolderThatCannotBeMade) {
   const testing::TempFolder folder;

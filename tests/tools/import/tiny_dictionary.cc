@@ -69,8 +69,19 @@ DictdBuilder TinyDictionary() {
   const std::string cafe = index("café", "café /kafe/\n1. kahvehane,  kafe\n");
   const std::string odd = index("odd", "odd\n1. tek\rsayı\x1agarip\n2. acayip\n");
   const std::string utf8 = index("00-database-utf8", "\n");
+  // Heads that the index squeezes to letters and blanks.
+  const std::string after =
+      index("afterdinner", "after-dinner /ˌɑːftə dˈɪnə/\n1. akşam yemeğinden sonra\n");
+  const std::string aint = index("aint", "ain't /eɪnt/\n1. değil\n");
+  const std::string ax = index("ax axe", "ax, axe /aks/\n1. balta\n");
+  const std::string axe = index("axe", "axe /aks/\n1. nacak\n");
+  const std::string aden =
+      index("aden gulf of", "aden, gulf of /ˈeɪdən ɡˈʌlf ɒv/\n1. Aden körfezi\n");
+  const std::string colour = index("colour", "color /kˈʌlə/\n1. renk\n");
+  const std::string installment = index("installment", "instal(l)ment /ɪnstˈɔːlmənt/\n1. taksit\n");
   // ...and indexed in this one.
-  for (const std::string& line : {info, utf8, apple, book1, book2, cafe, odd, water}) {
+  for (const std::string& line : {info, utf8, aden, after, aint, apple, ax, axe, book1, book2, cafe,
+                                  colour, installment, odd, water}) {
     dict.AddIndexLine(line);
   }
   return dict;

@@ -1,6 +1,7 @@
 #ifndef VORBIX_TESTS_TOOLS_IMPORT_TINY_DICTIONARY_H_
 #define VORBIX_TESTS_TOOLS_IMPORT_TINY_DICTIONARY_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,16 +34,53 @@ class DictdBuilder {
 
 // The dictionary of the import tests: metadata entries, a headword listed
 // twice, entries of several lines, a headword with a non-ASCII letter and a
-// text holding CR and byte 26. The data is not in index order.
+// text holding CR and byte 26, and heads that the entries print otherwise
+// than the index: with a hyphen, an apostrophe or parentheses, two
+// alternatives (one of them a headword of its own), an inverted name, and a
+// head that names another spelling. The data is not in index order.
 DictdBuilder TinyDictionary();
 // The word lists it becomes.
-inline constexpr std::string_view kTinyEnglish = "apple\nbook\ncafé\nodd\nwater\n";
+inline constexpr std::string_view kTinyEnglish =
+    "aden gulf of\n"
+    "aden, gulf of\n"
+    "afterdinner\n"
+    "after-dinner\n"
+    "aint\n"
+    "ain't\n"
+    "apple\n"
+    "ax\n"
+    "ax axe\n"
+    "ax, axe\n"
+    "axe\n"
+    "book\n"
+    "café\n"
+    "colour\n"
+    "installment\n"
+    "instal(l)ment\n"
+    "odd\n"
+    "water\n";
 inline constexpr std::string_view kTinyTurkish =
+    "1. Aden körfezi\n"
+    "1. Aden körfezi\n"
+    "1. akşam yemeğinden sonra\n"
+    "1. akşam yemeğinden sonra\n"
+    "1. değil\n"
+    "1. değil\n"
     "1. elma\n"
+    "1. balta\n"
+    "1. balta\n"
+    "1. balta\n"
+    "1. nacak | 1. balta\n"
     "1. kitap; 2. defter | 1. deftere geçirmek\n"
     "1. kahvehane, kafe\n"
+    "color /kˈʌlə/; 1. renk\n"
+    "1. taksit\n"
+    "1. taksit\n"
     "1. tek sayı garip; 2. acayip\n"
     "1. su içme suyu; 2. sulamak\n";
+// Its index entries, metadata left out, and the lines they become.
+inline constexpr std::size_t kTinyEntries = 13;
+inline constexpr std::size_t kTinyLines = 18;
 
 }  // namespace vorbix::test
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "tests/support/file_contents.h"
 #include "tests/support/native_path.h"
+#include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/child_process.h"
 #include "tests/tools/import/tiny_dictionary.h"
@@ -23,12 +25,15 @@ using test::kTinyEnglish;
 using test::kTinyTurkish;
 using test::ProcessResult;
 using testing::ReadFile;
+using testing::SystemText;
 using Args = std::vector<std::string>;
 
 constexpr std::string_view kSummary =
-    "Entries read:     6 (and 2 metadata entries, left out)\n"
-    "Lines written:    5 to {share}/english and {share}/turkish\n"
-    "Headwords merged: 1 (listed more than once, each now one line)\n";
+    "Entries read:     13 (and 2 metadata entries, left out)\n"
+    "Lines written:    18 to {share}/english and {share}/turkish\n"
+    "Headwords merged: 1 (listed more than once, each now one line)\n"
+    "Heads restored:   5 (printed with punctuation the index leaves out, each a line too)\n"
+    "Alternatives:     2 (named in heads that list several, each a line or on its headword's)\n";
 
 std::string Summary(const std::string& share) {
   std::string text(kSummary);
@@ -125,11 +130,12 @@ TEST_F(VorbixImportTest, BadDictionaryWritesNothing) {
 TEST_F(VorbixImportTest, MissingFiles) {
   ProcessResult result = Run({"dict/none.index"});
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err, "vorbix-import: dict/none.index: cannot open: No such file or directory\n");
+  EXPECT_EQ(result.err,
+            "vorbix-import: dict/none.index: cannot open: " + SystemText(ENOENT) + "\n");
   result = Run({"dict/tiny.index", "dict/none.dict.dz"});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err,
-            "vorbix-import: dict/none.dict.dz: cannot open: No such file or directory\n");
+            "vorbix-import: dict/none.dict.dz: cannot open: " + SystemText(ENOENT) + "\n");
   EXPECT_FALSE(fs::exists(folder_.Path() / "share"));
 }
 
@@ -144,6 +150,15 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   result = Run({"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_TRUE(result.out.starts_with("Usage: vorbix-import [-C DIR] [--force] INDEX [DICT]\n"));
+  // Every option, each on a line of its own.
+  for (const char* option :
+       {"\n  -C DIR  ", "\n  --force  ", "\n  --help  ", "\n  --version  ", "\n  --  "}) {
+    EXPECT_NE(result.out.find(option), std::string::npos) << option;
+  }
+  result = Run({"--version"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, "vorbix-import " VORBIX_PROJECT_VERSION "\n");
+  EXPECT_EQ(result.err, "");
   EXPECT_FALSE(fs::exists(folder_.Path() / "share"));
 }
 

@@ -1,0 +1,146 @@
+// The options every command-line program here shares, and what a program
+// does with them before its own work.
+
+#include "tools/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/program.h"
+
+namespace vorbix {
+namespace {
+
+using Strings = std::vector<std::string>;
+using Views = std::vector<std::string_view>;
+
+std::string Shown(const Views& args) {
+  std::string joined = "args:";
+  for (std::string_view arg : args) joined.append(" [").append(arg).append("]");
+  return joined;
+}
+
+TEST(ParseCommandLineTest, Cases) {
+  constexpr std::string_view kOwnFlags[] = {"--own"};
+  const struct {
+    Views args;
+    Strings directories;
+    Views operands;
+    Views flags;
+    bool help;
+    bool version;
+    std::string error;
+  } cases[] = {
+      {{}, {}, {}, {}, false, false, ""},
+      {{"apple", "book"}, {}, {"apple", "book"}, {}, false, false, ""},
+      {{"-C", "dir", "apple"}, {"dir"}, {"apple"}, {}, false, false, ""},
+      {{"-Cdir"}, {"dir"}, {}, {}, false, false, ""},
+      // Options may follow operands, as with other GNU tools.
+      {{"apple", "-C", "dir", "--own", "book"},
+       {"dir"},
+       {"apple", "book"},
+       {"--own"},
+       false,
+       false,
+       ""},
+      // Each -C is entered from the one before.
+      {{"-C", "a", "-C", "b"}, {"a", "b"}, {}, {}, false, false, ""},
+      // The argument after -C is the folder even when it looks like an option.
+      {{"-C", "--help"}, {"--help"}, {}, {}, false, false, ""},
+      {{"--", "-C", "x", "--help", "--own"},
+       {},
+       {"-C", "x", "--help", "--own"},
+       {},
+       false,
+       false,
+       ""},
+      {{"-", "--", "--"}, {}, {"-", "--"}, {}, false, false, ""},
+      {{"apple", "--help"}, {}, {"apple"}, {}, true, false, ""},
+      {{"--version", "apple"}, {}, {"apple"}, {}, false, true, ""},
+      {{"-C"}, {}, {}, {}, false, false, "option -C needs a folder"},
+      {{"apple", "-C"}, {}, {"apple"}, {}, false, false, "option -C needs a folder"},
+      {{"-x", "apple"}, {}, {}, {}, false, false, "unknown option '-x'"},
+      {{"--help=yes"}, {}, {}, {}, false, false, "unknown option '--help=yes'"},
+      {{"--version=1"}, {}, {}, {}, false, false, "unknown option '--version=1'"},
+      {{"--directory"}, {}, {}, {}, false, false, "unknown option '--directory'"},
+      {{"--own=yes"}, {}, {}, {}, false, false, "unknown option '--own=yes'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Shown(c.args));
+    const CommandLine parsed = ParseCommandLine(c.args, kOwnFlags);
+    EXPECT_EQ(parsed.error, c.error);
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(parsed.directories, c.directories);
+    EXPECT_EQ(parsed.operands, c.operands);
+    EXPECT_EQ(parsed.flags, c.flags);
+    EXPECT_EQ(parsed.help, c.help);
+    EXPECT_EQ(parsed.version, c.version);
+  }
+}
+
+// The version the build gives the programs is the project's.
+TEST(ProgramVersionTest, IsTheProjectVersion) {
+  EXPECT_EQ(ProgramVersion(), VORBIX_PROJECT_VERSION);
+}
+
+TEST(RunProgramTest, SharedOptionsComeBeforeTheWork) {
+  constexpr std::string_view kOwnFlags[] = {"--own"};
+  ProgramDescription program;
+  program.name = "vorbix-test";
+  program.usage = "Usage: vorbix-test WORD\n";
+  program.own_flags = kOwnFlags;
+  program.check_operands = [](const CommandLine& command_line) {
+    return command_line.operands.empty() ? "no WORD given" : "";
+  };
+  program.failure_status = 5;
+  const std::string version = "vorbix-test " VORBIX_PROJECT_VERSION "\n";
+  const struct {
+    Views args;
+    std::string out;
+    std::string err;
+    int status;
+  } cases[] = {
+      {{"--version"}, version, "", 0},
+      {{"--own", "--version"}, version, "", 0},
+      {{"--help"}, "Usage: vorbix-test WORD\n", "", 0},
+      {{"--version", "--help"}, "Usage: vorbix-test WORD\n", "", 0},
+      {{}, "", "vorbix-test: no WORD given\nUsage: vorbix-test WORD\n", 2},
+      {{"--bogus", "--help"},
+       "",
+       "vorbix-test: unknown option '--bogus'\nUsage: vorbix-test WORD\n",
+       2},
+      {{"word"}, "ran\n", "", 7},
+      {{"throw"}, "", "vorbix-test: broken\n", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Shown(c.args));
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunProgram(program, c.args, out, err, [&](const CommandLine& command_line) {
+      if (command_line.operands.front() == "throw") throw std::runtime_error("broken");
+      out << "ran\n";
+      return 7;
+    });
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(status, c.status);
+  }
+}
+
+TEST(RunProgramTest, VersionThatCannotBeWrittenIsAnError) {
+  ProgramDescription program;
+  program.name = "vorbix-test";
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  std::ostringstream err;
+  const Views args = {"--version"};
+  EXPECT_EQ(RunProgram(program, args, out, err, [](const CommandLine&) { return 0; }), 2);
+}
+
+}  // namespace
+}  // namespace vorbix

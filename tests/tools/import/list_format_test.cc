@@ -1,0 +1,58 @@
+// The importer writes exactly what the list reader reads: whatever byte ends
+// a line or the data for the reader, or is taken for the file's byte-order
+// mark, cannot reach an imported line.
+
+#include "dictionary/list_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dictionary/word_list.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/import/tiny_dictionary.h"
+#include "tools/import/dictd_import.h"
+
+namespace vorbix {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines ReadLines(const std::string& path) {
+  WordList list;
+  list.Bind(path);
+  list.Open();
+  Lines lines;
+  while (!list.AtEnd()) lines.push_back(list.ReadLine());
+  list.Close();
+  return lines;
+}
+
+TEST(ListFormatTest, ImportedListsReadBackLineForLine) {
+  const testing::TempFolder folder;
+  test::DictdBuilder dict;
+  dict.Add("00databaseutf8", "\n");
+  // First, where the reader drops a byte-order mark.
+  dict.Add(std::string(kByteOrderMark) + "mark", std::string(kByteOrderMark) + "1. im\n");
+  char number = '1';
+  for (const char c : kNotInALine) {
+    // An LF cannot stand in a headword: it would end the index line itself.
+    const char in_headword = c == kLf ? ' ' : c;
+    dict.Add(std::string{'w', in_headword, number}, std::string{'1', '.', ' ', 'x', c, 'y', '\n'});
+    ++number;
+  }
+  folder.Write("d.index", dict.Index());
+  folder.Write("d.dict", dict.Data());
+  ImportRequest request;
+  request.index_path = "d.index";
+  const ImportSummary summary = ImportDictionary(request);
+
+  const Lines english = ReadLines("share/english");
+  EXPECT_EQ(english, (Lines{"mark", "w 1", "w 2", "w 3"}));
+  EXPECT_EQ(ReadLines("share/turkish"), (Lines{"1. im", "1. x; y", "1. x y", "1. x y"}));
+  EXPECT_EQ(english.size(), summary.lines_written);
+}
+
+}  // namespace
+}  // namespace vorbix
