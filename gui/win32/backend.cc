@@ -184,8 +184,10 @@ bool Backend::ShowErrorDialog(const std::string& title, const std::string& messa
 }
 
 void Backend::RequestClose(Form& form) {
-  // As the close box sends it; DefWindowProc turns it into WM_CLOSE.
-  SendMessageW(form.native_->window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  // WM_CLOSE itself, not the close box's SC_CLOSE: Windows ignores system
+  // commands to a disabled window, and a close request to the main form
+  // while a modal form is open (closing every window) must reach it.
+  SendMessageW(form.native_->window, WM_CLOSE, 0, 0);
 }
 
 namespace win32 {

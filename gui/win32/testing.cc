@@ -65,8 +65,10 @@ Driver& TheDriver();
 // The window or dialog that is being shown modally.
 bool StillRunning(const Pending& pending) {
   if (pending.modal.kind == Modal::Kind::kForm) {
+    // Termination ends a modal run too, once its loop looks again.
     return pending.modal.form->IsShownModally() &&
-           pending.modal.form->GetModalResult() == kModalNone;
+           pending.modal.form->GetModalResult() == kModalNone &&
+           !pending.modal.form->Owner().Terminated();
   }
   return IsWindow(pending.dialog) && IsWindowVisible(pending.dialog);
 }
