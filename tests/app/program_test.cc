@@ -66,12 +66,18 @@ TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
       {{"share/english"}, "app_test: share/turkish: File not found"},
       {{"share/turkish"}, "app_test: share/english: File not found"},
   };
+#ifdef _WIN32
+  // GoogleTest's regular expressions on Windows have no groups or "|".
+  const std::string line_start;
+#else
+  const std::string line_start = "(^|\n)";
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error_line);
     TempFolder folder;
     // The toolkit's own warnings may come in between.
     EXPECT_EXIT(StartUpWith(folder, c.lists), ::testing::ExitedWithCode(0),
-                std::string("(^|\n)") + c.error_line +
+                line_start + c.error_line +
                     "\n.*"
                     "\\[message box: app_test / English or Turkish files can not find!; "
                     "window shown: 0\\].*"
