@@ -23,6 +23,17 @@ using gui::testing::AnswerDialog;
 using gui::testing::Modal;
 using gui::testing::ModalWatch;
 
+// Patterns for the lines on standard error. GoogleTest's regular
+// expressions on Windows have no groups or "|", their "." matches no line
+// end, and the lines end with CR LF there.
+#ifdef _WIN32
+const std::string kLineStart;
+const std::string kLater = "\\s*";
+#else
+const std::string kLineStart = "(^|\n)";
+const std::string kLater = "\n.*";
+#endif
+
 const char* KindName(Modal::Kind kind) {
   switch (kind) {
     case Modal::Kind::kForm:
@@ -66,22 +77,15 @@ TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
       {{"share/english"}, "app_test: share/turkish: File not found"},
       {{"share/turkish"}, "app_test: share/english: File not found"},
   };
-#ifdef _WIN32
-  // GoogleTest's regular expressions on Windows have no groups or "|".
-  const std::string line_start;
-#else
-  const std::string line_start = "(^|\n)";
-#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error_line);
     TempFolder folder;
     // The toolkit's own warnings may come in between.
     EXPECT_EXIT(StartUpWith(folder, c.lists), ::testing::ExitedWithCode(0),
-                line_start + c.error_line +
-                    "\n.*"
+                kLineStart + c.error_line + kLater +
                     "\\[message box: app_test / English or Turkish files can not find!; "
-                    "window shown: 0\\].*"
-                    "\\[loop; window shown: 1\\].*"
+                    "window shown: 0\\]" +
+                    kLater + "\\[loop; window shown: 1\\]" + kLater +
                     "\\[ended; lists open: 0 0\\]");
   }
 }
@@ -120,7 +124,7 @@ TEST(ProgramDeathTest, OkOnTheErrorDialogGoesOnUntilExit) {
   // 7 stands for the program's own exit code 0 after it ran to its end.
   TempFolder folder;
   EXPECT_EXIT(FailALookupAndAnswer(folder, Answer::kOk), ::testing::ExitedWithCode(7),
-              "\\[answered\\].*\\[ended\\]");
+              "\\[answered\\]" + kLater + "\\[ended\\]");
 }
 
 }  // namespace
