@@ -77,6 +77,7 @@ TEST(StoredLayoutsTest, MainWindow) {
   EXPECT_EQ(label.Text("caption"), "Word");
   EXPECT_TRUE(label.Flag("bold"));
   EXPECT_EQ(label.Text("focus"), "none");
+  EXPECT_EQ(label.Text("buddy"), "Edit1") << "names the word box for screen readers";
   const LayoutObject& edit = Object(layout, "Edit1");
   EXPECT_EQ(edit.value, "Edit");
   EXPECT_EQ(edit.Number("tabOrder"), 0);
