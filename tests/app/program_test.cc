@@ -90,6 +90,9 @@ TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
   }
 }
 
+// Not on Windows: the lookup is made to fail by deleting a list that the
+// program holds open, which Windows refuses.
+#ifndef _WIN32
 // Runs the program in `folder` with both lists, removes the English list,
 // types a letter and answers the error dialog with `answer`; then chooses
 // Exit.
@@ -126,6 +129,7 @@ TEST(ProgramDeathTest, OkOnTheErrorDialogGoesOnUntilExit) {
   EXPECT_EXIT(FailALookupAndAnswer(folder, Answer::kOk), ::testing::ExitedWithCode(7),
               "\\[answered\\]" + kLater + "\\[ended\\]");
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace vorbix::testing
