@@ -311,6 +311,9 @@ TEST_F(MainWindowTest, ClosedListsAreReleased) {
 }
 
 TEST_F(MainWindowTest, ExitAfterAFailedLookupClosesTheOpenListWithoutAnError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows lets no one change or delete a list that the program holds open";
+#endif
   WithWindow([this] {
     std::filesystem::remove("share/english");
     {

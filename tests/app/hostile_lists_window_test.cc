@@ -30,6 +30,11 @@ class HostileListsWindowTest : public MainWindowTest {
  protected:
   // Writes the lists anew; the next change of the word box reads them.
   void WriteLists(std::string_view english, std::string_view turkish) {
+#ifdef _WIN32
+    // Windows lets no one write a list that the program holds open: closed
+    // here, the next lookup opens them anew.
+    CloseWordLists(EnglishFile, TurkishFile);
+#endif
     folder_.Write("share/english", english);
     folder_.Write("share/turkish", turkish);
   }
