@@ -193,11 +193,11 @@ HMENU BuildMenu(const Layout& layout, const LayoutObject& menu,
 void Backend::BuildForm(Form& form) {
   Application& application = form.Owner();
   const Layout layout = win32::ParseLayout(form.LayoutName(), StoredLayout(form.LayoutName()));
-  const LayoutObject& spec = layout.Form();
+  const LayoutObject& stored = layout.Form();
 
   DWORD style = 0;
   DWORD ex_style = 0;
-  const std::string border = spec.Text("borderStyle", "sizeable");
+  const std::string border = stored.Text("borderStyle", "sizeable");
   if (border == "sizeToolWin") {
     // The narrow caption with a close box only, and a sizing border.
     style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
@@ -205,12 +205,13 @@ void Backend::BuildForm(Form& form) {
   } else if (border == "sizeable") {
     style = WS_OVERLAPPEDWINDOW;
   } else {
-    throw std::runtime_error("Window " + spec.Name() + ": unknown borderStyle \"" + border + "\"");
+    throw std::runtime_error("Window " + stored.Name() + ": unknown borderStyle \"" + border +
+                             "\"");
   }
   style |= WS_CLIPCHILDREN;
-  const std::string position = spec.Text("position", "designed");
+  const std::string position = stored.Text("position", "designed");
   if (position != "designed" && position != "desktopCenter") {
-    throw std::runtime_error("Window " + spec.Name() + ": unknown position \"" + position + "\"");
+    throw std::runtime_error("Window " + stored.Name() + ": unknown position \"" + position + "\"");
   }
   form.native_->centred_on_desktop = position == "desktopCenter";
 
@@ -226,16 +227,16 @@ void Backend::BuildForm(Form& form) {
   const auto bar = std::find_if(layout.objects.begin(), layout.objects.end(),
                                 [](const LayoutObject& o) { return o.type == "menuBar"; });
   const bool has_menu = bar != layout.objects.end();
-  const int client_width = spec.Number("clientWidth", spec.Number("width"));
-  const int client_height = spec.Number("clientHeight", spec.Number("height"));
+  const int client_width = stored.Number("clientWidth", stored.Number("width"));
+  const int client_height = stored.Number("clientHeight", stored.Number("height"));
   RECT frame{0, 0, client_width, client_height};
   AdjustWindowRectEx(&frame, style, has_menu ? TRUE : FALSE, ex_style);
   HWND window =
-      CreateWindowExW(ex_style, win32::kFormClass, Widen(spec.Text("caption")).c_str(), style,
-                      spec.Number("left"), spec.Number("top"), frame.right - frame.left,
+      CreateWindowExW(ex_style, win32::kFormClass, Widen(stored.Text("caption")).c_str(), style,
+                      stored.Number("left"), stored.Number("top"), frame.right - frame.left,
                       frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), &form);
   if (window == nullptr) {
-    throw std::runtime_error("Window " + spec.Name() + " cannot be created");
+    throw std::runtime_error("Window " + stored.Name() + " cannot be created");
   }
 
   // Controls, in the layout's order; menu commands get identifiers too.
