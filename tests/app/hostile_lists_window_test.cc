@@ -94,6 +94,8 @@ TEST_F(HostileListsWindowTest, AHundredMegabyteLineIsShownWhole) {
   });
 }
 
+constexpr char kReplacementMark[] = "\xef\xbf\xbd";  // U+FFFD in UTF-8
+
 TEST_F(HostileListsWindowTest, ControlBytesAreShownAsTheyAre) {
   // Every byte below 32 but the line ends and byte 26, and DEL.
   std::string controls;
@@ -102,13 +104,17 @@ TEST_F(HostileListsWindowTest, ControlBytesAreShownAsTheyAre) {
   }
   controls += "\x7f end";
   WriteLists("nul\n", controls + "\n");
+  std::string shown = controls;
+#ifdef _WIN32
+  // A Windows edit control ends its text at a NUL; the result area shows the
+  // replacement mark in its place, so that the rest of the line is seen.
+  shown.replace(0, 1, kReplacementMark);
+#endif
   WithWindow([&] {
     Type(*Form1->Edit1, "n");
-    EXPECT_EQ(Held(), controls);
+    EXPECT_EQ(Held(), shown);
   });
 }
-
-constexpr char kReplacementMark[] = "\xef\xbf\xbd";  // U+FFFD in UTF-8
 
 // Drops every replacement mark from `text`.
 std::string WithoutReplacementMarks(std::string text) {
