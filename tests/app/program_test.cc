@@ -81,12 +81,16 @@ TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
     SCOPED_TRACE(c.error_line);
     TempFolder folder;
     // The toolkit's own warnings may come in between.
-    EXPECT_EXIT(StartUpWith(folder, c.lists), ::testing::ExitedWithCode(0),
-                kLineStart + c.error_line + kLater +
-                    "\\[message box: app_test / English or Turkish files can not find!; "
-                    "window shown: 0\\]" +
-                    kLater + "\\[loop; window shown: 1\\]" + kLater +
-                    "\\[ended; lists open: 0 0\\]");
+    std::string expected = kLineStart;
+    expected += c.error_line;
+    expected += kLater;
+    expected +=
+        "\\[message box: app_test / English or Turkish files can not find!; window shown: 0\\]";
+    expected += kLater;
+    expected += "\\[loop; window shown: 1\\]";
+    expected += kLater;
+    expected += "\\[ended; lists open: 0 0\\]";
+    EXPECT_EXIT(StartUpWith(folder, c.lists), ::testing::ExitedWithCode(0), expected);
   }
 }
 
