@@ -16,20 +16,7 @@ using gui::testing::ClickCounter;
 using gui::testing::Modal;
 using gui::testing::ModalWatch;
 
-class DialogButtonsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Script() = TestFormScript();
-    application_.Initialize();
-    application_.CreateForm(main_form_);
-    application_.CreateForm(dialog_);
-  }
-  void TearDown() override { Script() = TestFormScript(); }
-
-  TestForm* main_form_ = nullptr;
-  TestDialog* dialog_ = nullptr;
-  gui::Application application_;
-};
+class DialogButtonsTest : public FormAndDialogTest {};
 
 TEST_F(DialogButtonsTest, TheLayoutGivesTheButtonsTheirValues) {
   struct Button {

@@ -3,6 +3,8 @@
 
 // Forms for the layer's own tests, built from the test layouts in layouts/.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -81,6 +83,23 @@ class TestDialog : public gui::Form {
     RetryButton = Find<gui::BitBtn>("RetryButton");
     HelpButton = Find<gui::BitBtn>("HelpButton");
   }
+};
+
+// A main form and a dialog built from the test layouts, in an application
+// of their own, fresh for each test.
+class FormAndDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Script() = TestFormScript();
+    application_.Initialize();
+    application_.CreateForm(main_form_);
+    application_.CreateForm(dialog_);
+  }
+  void TearDown() override { Script() = TestFormScript(); }
+
+  TestForm* main_form_ = nullptr;
+  TestDialog* dialog_ = nullptr;
+  gui::Application application_;
 };
 
 }  // namespace vorbix::testing

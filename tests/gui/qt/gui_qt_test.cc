@@ -45,20 +45,7 @@ QPoint CentredPlace(const gui::Form& form) {
   return {place.x, place.y};
 }
 
-class QtBackendTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Script() = TestFormScript();
-    application_.Initialize();
-    application_.CreateForm(main_form_);
-    application_.CreateForm(dialog_);
-  }
-  void TearDown() override { Script() = TestFormScript(); }
-
-  TestForm* main_form_ = nullptr;
-  TestDialog* dialog_ = nullptr;
-  gui::Application application_;
-};
+class QtBackendTest : public FormAndDialogTest {};
 
 TEST_F(QtBackendTest, InitialiseTakesUpTheApplicationIcon) {
   // This test program carries the icon in two sizes (icons.qrc).
