@@ -97,7 +97,13 @@ std::size_t ReadOnlyFile::Read(char* into, std::size_t size) {
 }
 
 void ReadOnlyFile::Close() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  // close() drops the lock only with the last copy of the descriptor, and a
+  // copy may live on for a while elsewhere (a child between fork and exec, a
+  // tool reading the process's open files); the next lookup reopens the list
+  // at once and must not find it still locked by this very program.
+  ::flock(fd_, LOCK_UN);
+  ::close(fd_);
   fd_ = -1;
 }
 

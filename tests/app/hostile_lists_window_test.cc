@@ -64,8 +64,8 @@ TEST_F(HostileListsWindowTest, LongLinesAreShownWhole) {
 }
 
 // A line of 100 MB, read and shown whole. The window lays it out in several
-// seconds (more under the sanitizers), once; the time is printed for the
-// record.
+// seconds, far more under the sanitizers or on a busy machine, so the hang
+// guard waits long; the time is printed for the record.
 TEST_F(HostileListsWindowTest, AHundredMegabyteLineIsShownWhole) {
 #ifdef _WIN32
   GTEST_SKIP() << "Wine's edit control cannot lay out a 100 MB line in time";
@@ -75,23 +75,25 @@ TEST_F(HostileListsWindowTest, AHundredMegabyteLineIsShownWhole) {
     const std::string turkish = LongLine(kSize, 'y');
     WriteLists("first\nhuge\n", "ilk\n" + turkish + "\n");
   }
-  WithWindow([&] {
-    const auto start = std::chrono::steady_clock::now();
-    Type(*Form1->Edit1, "h");
-    application_->ProcessMessages();  // lets the result area lay out and paint what it got
-    const auto took = std::chrono::steady_clock::now() - start;
-    std::printf("[ 100 MB line shown in %lld ms ]\n",
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  WithWindow(
+      [&] {
+        const auto start = std::chrono::steady_clock::now();
+        Type(*Form1->Edit1, "h");
+        application_->ProcessMessages();  // lets the result area lay out and paint what it got
+        const auto took = std::chrono::steady_clock::now() - start;
+        std::printf("[ 100 MB line shown in %lld ms ]\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
 
-    const std::string held = Held();
-    ASSERT_EQ(held.size(), kSize);
-    EXPECT_TRUE(held == LongLine(kSize, 'y'));
+        const std::string held = Held();
+        ASSERT_EQ(held.size(), kSize);
+        EXPECT_TRUE(held == LongLine(kSize, 'y'));
 
-    // The next lookup replaces it at once.
-    Type(*Form1->Edit1, "x");
-    EXPECT_EQ(Held(), "");
-  });
+        // The next lookup replaces it at once.
+        Type(*Form1->Edit1, "x");
+        EXPECT_EQ(Held(), "");
+      },
+      std::chrono::minutes(10));
 }
 
 constexpr char kReplacementMark[] = "\xef\xbf\xbd";  // U+FFFD in UTF-8

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,15 +46,17 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // Runs the program's message loop, with the main window shown and
-  // active, and `body` in it; the loop ends when `body` has run.
-  void WithWindow(const std::function<void()>& body) {
+  // active, and `body` in it; the loop ends when `body` has run, or fails
+  // the test at `deadline`, which only guards against a hang.
+  void WithWindow(const std::function<void()>& body,
+                  std::chrono::milliseconds deadline = std::chrono::seconds(20)) {
     bool ran = false;
     gui::testing::Post([&] {
       body();
       ran = true;
       application_->RequestTermination();
     });
-    gui::testing::LoopDeadline deadline(*application_);
+    gui::testing::LoopDeadline guard(*application_, deadline);
     application_->Run();
     EXPECT_TRUE(ran) << "the test's body ended early";
   }

@@ -171,6 +171,40 @@ TEST_F(WordListStateTest, AnOpenListKeepsOthersOut) {
 }
 
 #ifndef _WIN32
+// The kernel keeps a lock until the last copy of the descriptor goes, and
+// copies live on outside the program: in a child that has not yet replaced
+// itself, or for a moment in any tool that looks at the program's open files.
+// Closing must free the list at once all the same, or the next lookup, which
+// reopens it, is refused by the program's own earlier opening.
+TEST_F(WordListStateTest, ClosingFreesTheListWhileACopyOfItsDescriptorLivesOn) {
+  folder_.Write("share/english", "apple\n");
+  list_.Bind("share/english");
+  list_.Open();
+  int release[2];
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(release[1]);
+    char ignored;
+    (void)!::read(release[0], &ignored, 1);  // returns when the other end closes
+    _exit(0);
+  }
+  ::close(release[0]);
+  list_.Close();
+  // What every lookup does: the same list, again.
+  EXPECT_EQ(ErrorOf([&] { list_.Open(); }), "");
+  list_.Close();
+  WordList other;
+  other.Bind("share/english");
+  EXPECT_EQ(ErrorOf([&] { other.Open(); }), "");
+  ::close(release[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+#endif
+
+#ifndef _WIN32
 TEST_F(WordListStateTest, FifoInPlaceOfAListDoesNotHang) {
   ASSERT_EQ(::mkfifo("list", 0600), 0);
   list_.Bind("list");
