@@ -54,25 +54,36 @@ class ListPairWriter {
  private:
   struct Target {
     std::filesystem::path path;
-    std::string temp;  // empty while there is no temporary file
+    std::filesystem::path temp;  // empty while there is no temporary file
     std::FILE* file = nullptr;
   };
 
-  void OpenTemp(Target& target);
+  // The steps, the same on every system (list_pair_writer.cc).
   void Put(Target& target, std::string_view line);
-  void Complete(Target& target);
   void MoveIntoPlace();
   void LinkIntoPlace();
-  // The old English list under another name (a hard link, or else a copy),
-  // or "" when there is none. Throws, having replaced nothing, when it
-  // cannot be kept.
-  std::string KeepOldEnglish();
   // After the Turkish list failed to go in with `message`: puts the old
   // English list back from `backup`, or takes the new one away when there
   // was none, and throws `message`, to which it adds whatever of that
   // failed.
-  [[noreturn]] void UndoEnglish(const std::string& backup, std::string message);
+  [[noreturn]] void UndoEnglish(const std::filesystem::path& backup, std::string message);
   void Discard();
+
+  // The system's own calls (list_pair_writer_posix.cc and _windows.cc). Those
+  // that return a string return "" on success, else the system's reason.
+  void OpenTemp(Target& target);
+  // Flushes the temporary file to the disk and closes it.
+  void Complete(Target& target);
+  // The old English list under another name (a hard link, or else a copy),
+  // or an empty path when there is none. Throws, having replaced nothing,
+  // when it cannot be kept.
+  std::filesystem::path KeepOldEnglish();
+  // Moves the temporary file into place unless a file is there already.
+  void PlaceWithoutReplacing(const Target& target);
+  std::string Replace(const std::filesystem::path& from, const std::filesystem::path& to);
+  std::string Remove(const std::filesystem::path& path);
+  // Why the last write to a temporary file failed.
+  static std::string WriteError();
 
   std::filesystem::path folder_;
   bool replace_;

@@ -1,0 +1,129 @@
+// The list pair writer's system calls on POSIX systems. link() never
+// replaces a file, which is how a list is put in place without --force.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "tools/import/list_pair_steps.h"
+#include "tools/import/list_pair_writer.h"
+
+namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+using list_pair::Exists;
+using list_pair::Fail;
+using list_pair::FailExists;
+
+std::string SystemText(int error) { return std::strerror(error); }
+
+// "" when `result` is a success, else the reason errno holds.
+std::string Outcome(int result) { return result == 0 ? std::string() : SystemText(errno); }
+
+}  // namespace
+
+ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
+  FileCalls calls;
+  calls.fchmod = ::fchmod;
+  calls.link = ::link;
+  calls.rename = std::rename;
+  calls.unlink = ::unlink;
+  calls.copy = [](const char* from, const char* to) {
+    std::error_code error;
+    // A link stays a link: the copy is to put back what was there.
+    if (fs::is_symlink(fs::symlink_status(from, error))) {
+      fs::copy_symlink(from, to, error);
+    } else {
+      fs::copy_file(from, to, error);
+    }
+    if (!error) return 0;
+    errno = error.value();
+    return -1;
+  };
+  return calls;
+}
+
+void ListPairWriter::OpenTemp(Target& target) {
+  std::string pattern = (folder_ / ("." + target.path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) Fail(target.path, "cannot create a temporary file beside it", SystemText(errno));
+  target.temp = pattern;
+  target.file = ::fdopen(fd, "wb");
+  if (target.file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    Fail(target.temp, "cannot open", SystemText(error));
+  }
+  // The lists are read by people and programs alike, as a file made by
+  // `cp` would be; mkstemp() makes it private to its owner.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (calls_.fchmod(fd, 0666 & ~mask) != 0) {
+    Fail(target.path, "cannot set its permissions", SystemText(errno));
+  }
+}
+
+std::string ListPairWriter::WriteError() { return SystemText(errno); }
+
+void ListPairWriter::Complete(Target& target) {
+  std::FILE* file = target.file;
+  target.file = nullptr;
+  const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+  const int error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!flushed || !closed) Fail(target.temp, "cannot write", SystemText(flushed ? errno : error));
+}
+
+std::string ListPairWriter::Replace(const fs::path& from, const fs::path& to) {
+  return Outcome(calls_.rename(from.c_str(), to.c_str()));
+}
+
+std::string ListPairWriter::Remove(const fs::path& path) {
+  return Outcome(calls_.unlink(path.c_str()));
+}
+
+// A hard link costs nothing, but not every file system has them; a copy
+// does as well. Without either nothing may be replaced, as the old list
+// could not be put back.
+fs::path ListPairWriter::KeepOldEnglish() {
+  if (!Exists(english_.path)) return {};
+  constexpr std::string_view kCannotKeep = "cannot keep the old list to put back";
+  std::string backup = (folder_ / ".english.old.XXXXXX").string();
+  // mkstemp() finds a free name; the link or the copy takes its place.
+  const int fd = ::mkstemp(backup.data());
+  if (fd < 0) Fail(english_.path, kCannotKeep, SystemText(errno));
+  ::close(fd);
+  ::unlink(backup.c_str());
+  if (calls_.link(english_.path.c_str(), backup.c_str()) == 0) return backup;
+  if (calls_.copy(english_.path.c_str(), backup.c_str()) == 0) return backup;
+  const int error = errno;
+  // What a copy cut short may have left.
+  ::unlink(backup.c_str());
+  Fail(english_.path, kCannotKeep, SystemText(error));
+}
+
+// On a file system without hard links, rename() after a look, which leaves
+// a moment for another program to create the file in between.
+void ListPairWriter::PlaceWithoutReplacing(const Target& target) {
+  const char* temp = target.temp.c_str();
+  if (calls_.link(temp, target.path.c_str()) == 0) {
+    ::unlink(temp);
+    return;
+  }
+  const int error = errno;
+  if (error == EEXIST) FailExists(target.path);
+  if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != ENOSYS) {
+    Fail(target.path, "cannot move into place", SystemText(error));
+  }
+  if (Exists(target.path)) FailExists(target.path);
+  if (calls_.rename(temp, target.path.c_str()) != 0) {
+    Fail(target.path, "cannot move into place", SystemText(errno));
+  }
+}
+
+}  // namespace vorbix
