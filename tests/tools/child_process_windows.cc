@@ -132,9 +132,17 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   startup.hStdOutput = child_out;
   startup.hStdError = child_err;
   const std::wstring cwd = options.cwd.empty() ? std::wstring() : options.cwd.wstring();
-  const BOOL started =
-      ::CreateProcessW(program_path.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                       nullptr, cwd.empty() ? nullptr : cwd.c_str(), &startup, &w.process);
+  // Wine, busy with other programs starting, now and then fails a start with
+  // ERROR_INTERNAL_ERROR before the program has run at all; starting it
+  // again tests the very same thing.
+  BOOL started = FALSE;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    std::wstring command = line;  // CreateProcessW may write into it
+    started = ::CreateProcessW(program_path.c_str(), command.data(), nullptr, nullptr, TRUE,
+                               CREATE_NO_WINDOW, nullptr, cwd.empty() ? nullptr : cwd.c_str(),
+                               &startup, &w.process);
+    if (!started && ::GetLastError() != ERROR_INTERNAL_ERROR) break;
+  }
   CloseHandleOnce(child_in);
   CloseHandleOnce(child_out);
   CloseHandleOnce(child_err);
