@@ -89,6 +89,17 @@ ControlClass ClassOf(const LayoutObject& object) {
   Unsupported(object, "kind of control", kind);
 }
 
+// A caption as it is read out: "&&" is an ampersand, a lone "&" only marks
+// the key that goes with it.
+std::string WithoutMnemonic(const std::string& caption) {
+  std::string text;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && ++i == caption.size()) break;
+    text += caption[i];
+  }
+  return text;
+}
+
 bool TakesFocus(const LayoutObject& object, bool by_default) {
   const std::string focus = object.Text("focus", by_default ? "tab" : "none");
   if (focus == "tab") return true;
@@ -270,7 +281,9 @@ void Backend::BuildForm(Form& form) {
     }
   }
   // Screen readers name an edit by the label just before it in the window
-  // order: each label's buddy follows it there.
+  // order: each label's buddy follows it there, and is named by the label
+  // outright as well, for those that look no further than the control.
+  std::map<std::string, std::string> named_by_label;
   for (const LayoutObject& object : layout.objects) {
     const std::optional<std::string> buddy = object.Find("buddy");
     if (object.type != "control" || !buddy) continue;
@@ -278,6 +291,15 @@ void Backend::BuildForm(Form& form) {
     const Control* target = form.Find<Control>(*buddy);
     SetWindowPos(target->GetNative().window, label->GetNative().window, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    named_by_label[*buddy] = WithoutMnemonic(object.Text("caption"));
+  }
+  for (const LayoutObject& object : layout.objects) {
+    if (object.type != "control") continue;
+    const auto label = named_by_label.find(object.Name());
+    win32::SetAccessibleText(
+        form.Find<Control>(object.Name())->GetNative().window,
+        object.Text("accessibleName", label == named_by_label.end() ? "" : label->second),
+        object.Text("accessibleDescription"));
   }
   std::stable_sort(tab_stops.begin(), tab_stops.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -110,6 +110,11 @@ TestHooks& Hooks();
 // a 32-bit top-down bitmap; throws std::runtime_error when it cannot.
 HBITMAP DecodePicture(std::string_view bytes, Size& size);
 
+// Gives screen readers `name` and `description` for the control `window`
+// (either may be empty, to keep Windows' own); throws std::runtime_error
+// when it cannot.
+void SetAccessibleText(HWND window, const std::string& name, const std::string& description);
+
 // The OK glyph, drawn once per application.
 HIMAGELIST OkGlyph(Application& application);
 

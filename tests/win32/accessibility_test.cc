@@ -1,0 +1,81 @@
+// What screen readers hear of the windows on the Win32 backend: each
+// control's accessible name and description, asked for as a screen reader
+// asks, through the window's accessible object.
+#include <oleacc.h>
+
+#include <string>
+
+#include "app/about.h"
+#include "app/main.h"
+#include "gui/testing.h"
+#include "tests/win32/program_fixture.h"
+
+namespace vorbix::win32_test {
+namespace {
+
+using gui::testing::Modal;
+using gui::testing::ModalWatch;
+
+struct Heard {
+  std::string name;
+  std::string description;
+};
+
+// "(none)" where the object gives no text.
+std::string Take(HRESULT result, BSTR& text) {
+  std::string taken = result == S_OK && text != nullptr ? gui::win32::Narrow(text) : "(none)";
+  SysFreeString(text);
+  text = nullptr;
+  return taken;
+}
+
+Heard HeardOf(const gui::Control& control) {
+  IAccessible* accessible = nullptr;
+  const HRESULT found =
+      AccessibleObjectFromWindow(control.GetNative().window, OBJID_CLIENT, __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&accessible));
+  if (FAILED(found) || accessible == nullptr) {
+    return {"(no object: " + std::to_string(static_cast<unsigned long>(found)) + ")",
+            "(no object)"};
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  Heard heard;
+  const HRESULT named = accessible->get_accName(self, &text);
+  heard.name = Take(named, text);
+  const HRESULT described = accessible->get_accDescription(self, &text);
+  heard.description = Take(described, text);
+  accessible->Release();
+  return heard;
+}
+
+using AccessibilityTest = ProgramTest;
+
+TEST_F(AccessibilityTest, ControlsAreNamedAsTheLayoutsSay) {
+  WriteSampleLists();
+  Start();
+  // The word box by its label; the result area by its own name, as it has
+  // no label, and its description.
+  EXPECT_EQ(HeardOf(*Form1->Label1).name, "Word");
+  const Heard word = HeardOf(*Form1->Edit1);
+  EXPECT_EQ(word.name, "Word");
+  const Heard result = HeardOf(*Form1->Memo1);
+  EXPECT_EQ(result.name, "Result");
+  EXPECT_EQ(result.description, "The Turkish entry of the word");
+
+  const ModalWatch watch([&](const Modal& modal) {
+    auto& about = *static_cast<Tformabout*>(modal.form);
+    EXPECT_EQ(HeardOf(*about.BitBtn1).name, "OK");
+    EXPECT_EQ(HeardOf(*about.Image1).name,
+              "Vorbix Dictionary: an open book with EN and TR on its pages");
+    about.BitBtn1->Click();
+  });
+  Form1->MenuItem4->Click();
+  EXPECT_TRUE(watch.Seen());
+}
+
+}  // namespace
+}  // namespace vorbix::win32_test
