@@ -26,13 +26,21 @@ check_dlls() {
   fi
 }
 
+# cross_build DIR BITS TESTS OBJDUMP: a Release build with warnings as
+# errors in DIR with the MinGW toolchain of BITS, its tests ON or OFF, and
+# every program it makes checked for DLLs.
+cross_build() {
+  local dir=$1 bits=$2 tests=$3 objdump=$4
+  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS="$tests" "${launcher[@]}" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  while IFS= read -r exe; do
+    check_dlls "$exe" "$objdump"
+  done < <(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*')
+}
+
 echo "Windows, 64-bit: build"
-cmake -S . -B build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON "${launcher[@]}" >/dev/null
-cmake --build build/win64 -j "$jobs"
-while IFS= read -r exe; do
-  check_dlls "$exe" x86_64-w64-mingw32-objdump
-done < <(find build/win64 -name '*.exe' -not -path '*/CMakeFiles/*')
+cross_build build/win64 64 ON x86_64-w64-mingw32-objdump
 
 echo "Windows, 64-bit: tests under Wine"
 WINEPREFIX=$(mktemp -d)
@@ -50,10 +58,5 @@ wineserver -p </dev/null >/dev/null 2>&1
 ctest --test-dir build/win64 --output-on-failure -j "$jobs"
 
 echo "Windows, 32-bit: build and link (not run)"
-cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build build/win32 -j "$jobs"
-while IFS= read -r exe; do
-  check_dlls "$exe" i686-w64-mingw32-objdump
-done < <(find build/win32 -name '*.exe' -not -path '*/CMakeFiles/*')
+cross_build build/win32 32 OFF i686-w64-mingw32-objdump
 echo "Windows stage passed."

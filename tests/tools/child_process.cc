@@ -160,12 +160,4 @@ ProcessResult ChildProcess::Finish(std::chrono::milliseconds timeout) {
   return result;
 }
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const ChildOptions& options, std::string_view input) {
-  ChildProcess child(program, args, options);
-  // Test inputs are small: they fit in the pipe whatever the child does.
-  child.Write(input);
-  return child.Finish();
-}
-
 }  // namespace vorbix::test

@@ -70,9 +70,14 @@ class ChildProcess {
 #endif
 };
 
-// Runs `program` to its end with `input` on its standard input.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const ChildOptions& options, std::string_view input = {});
+// Runs `program` to its end with `input` on its standard input. Test inputs
+// are small: they fit in the pipe whatever the child does.
+inline ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                                const ChildOptions& options, std::string_view input = {}) {
+  ChildProcess child(program, args, options);
+  child.Write(input);
+  return child.Finish();
+}
 
 }  // namespace vorbix::test
 

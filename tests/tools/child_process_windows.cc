@@ -226,11 +226,4 @@ ProcessResult ChildProcess::Finish(std::chrono::milliseconds timeout) {
   return result;
 }
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const ChildOptions& options, std::string_view input) {
-  ChildProcess child(program, args, options);
-  child.Write(input);
-  return child.Finish();
-}
-
 }  // namespace vorbix::test
