@@ -48,9 +48,15 @@ void Application::Adopt(std::unique_ptr<Form> form) {
 void Application::Run() {
   if (main_form_ == nullptr) return;
   Backend::ShowForm(*main_form_);
+  RunLoopUntil([this] { return terminated_; });
+}
+
+// Handles what is waiting, then waits for more, until `done`: at least one
+// pass, so that what is already posted runs even when `done` holds.
+void Application::RunLoopUntil(const std::function<bool()>& done) {
   for (;;) {
     Backend::ProcessMessages(*this, false);
-    if (terminated_) return;
+    if (done()) return;
     Backend::ProcessMessages(*this, true);
   }
 }
@@ -63,11 +69,8 @@ ModalResult Application::ShowModal(Form& form) {
   form.shown_modally_ = true;
   Backend::SetModal(form, true);
   Backend::ShowForm(form);
-  while (form.modal_result_ == kModalNone && !terminated_) {
-    Backend::ProcessMessages(*this, false);
-    if (form.modal_result_ != kModalNone || terminated_) break;
-    Backend::ProcessMessages(*this, true);
-  }
+  const auto ended = [&] { return form.modal_result_ != kModalNone || terminated_; };
+  if (!ended()) RunLoopUntil(ended);
   if (form.modal_result_ == kModalNone) form.modal_result_ = kModalCancel;
   Backend::HideForm(form);
   Backend::SetModal(form, false);

@@ -103,6 +103,7 @@ class Application {
   void RequireInitialized() const;
   void Adopt(std::unique_ptr<Form> form);
   void ReportException(const std::string& message) noexcept;
+  void RunLoopUntil(const std::function<bool()>& done);
 
   std::unique_ptr<Native> native_;
   std::string title_;

@@ -3,7 +3,7 @@
 # Windows in build/windows, imports FreeDict's English-Turkish dictionary
 # into the package's share\ with the Linux vorbix-import (built in
 # build/release), and writes build/windows/vorbix-<version>-win64.zip:
-#   vorbix/vorbix.exe            the window program (when the build makes it)
+#   vorbix/vorbix.exe            the window program
 #   vorbix/vorbix-lookup.exe     vorbix/vorbix-import.exe
 #   vorbix/share/english         vorbix/share/turkish
 #   vorbix/word-lists-copyright.txt, README.txt, GPL-2.txt, GPL-3.txt
@@ -24,13 +24,9 @@ index=/usr/share/dictd/freedict-eng-tur.index
 
 # The Windows programs.
 cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DVORBIX_TESTS=OFF -DVORBIX_BENCH=OFF "${launcher[@]}" >/dev/null
-gui=$(sed -n 's/^VORBIX_GUI:BOOL=//p' build/windows/CMakeCache.txt)
-targets=(vorbix-lookup vorbix-import)
-case "$gui" in
-  ON | TRUE | 1) targets+=(vorbix) ;;
-  *) echo "package-windows.sh: the Windows build has VORBIX_GUI=$gui: packing the command-line tools without vorbix.exe" >&2 ;;
-esac
+  -DCMAKE_BUILD_TYPE=Release -DVORBIX_GUI=ON -DVORBIX_TESTS=OFF -DVORBIX_BENCH=OFF \
+  "${launcher[@]}" >/dev/null
+targets=(vorbix vorbix-lookup vorbix-import)
 cmake --build build/windows -j "$jobs" --target "${targets[@]}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 
@@ -53,6 +49,20 @@ build/release/tools/vorbix-import -C "$stage/vorbix" "$index" >/dev/null
 
 # Text files for Windows: CR LF line ends.
 crlf() { sed 's/\r*$/\r/'; }
+# The word lists' copyright line and licence, from their paragraphs in the
+# machine-readable copyright file, without the pointer to Debian's copy of
+# the licence (GPL-2.txt goes beside it).
+copyright=resources/freedict-eng-tur.copyright
+notice=$(
+  sed -n 's/^Copyright: /Copyright (C) /p' "$copyright"
+  echo
+  awk -v RS= '/^License:/' "$copyright" | sed -e 1d -e 's/^ \.$//' -e 's/^ //' |
+    sed '/^On Debian systems/,$d'
+)
+if ! grep -q '^Copyright (C) ' <<<"$notice" || ! grep -q 'GNU General Public License' <<<"$notice"; then
+  echo "package-windows.sh: no copyright line or licence found in $copyright" >&2
+  exit 1
+fi
 {
   cat <<'TEXT'
 The word lists of this package (share\english and share\turkish) are
@@ -60,7 +70,7 @@ converted by vorbix-import from the FreeDict English-Turkish dictionary, as
 Debian ships it in the package dict-freedict-eng-tur.
 
 TEXT
-  sed -n '/^English-Turkish FreeDict Dictionary/,/^later version\./p' resources/freedict-eng-tur.copyright
+  printf '%s\n' "$notice"
   cat <<'TEXT'
 
 The complete text of the GNU General Public License version 2 is in
@@ -80,15 +90,11 @@ Turkish entry. Nothing to install: unzip the folder anywhere and start the
 programs from it.
 
 TEXT
-  if [[ " ${targets[*]} " == *" vorbix "* ]]; then
-    cat <<'TEXT'
+  cat <<'TEXT'
 vorbix.exe            the dictionary window. Double-click it: it reads the
                       word lists in share\ beside it (it looks for share\ in
                       the folder it is started in, which Explorer makes the
                       program's own folder).
-TEXT
-  fi
-  cat <<'TEXT'
 vorbix-lookup.exe     the dictionary on the command line, from a Command
                       Prompt in this folder:
                           vorbix-lookup apple book

@@ -26,11 +26,10 @@ constexpr char kApplicationIconFolder[] = ":/icons";
 
 }  // namespace
 
-Application::Application()
-    : native_(std::make_unique<Native>()),
-      title_(TitleFromExecutablePath(Backend::ExecutablePath())) {
+Application::Application() : native_(std::make_unique<Native>()) {
   native_->executable_path = Backend::ExecutablePath();
   native_->argv = {native_->executable_path.data(), nullptr};
+  title_ = TitleFromExecutablePath(native_->executable_path);
 }
 
 Application::~Application() {

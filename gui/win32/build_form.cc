@@ -111,10 +111,7 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
   Application& application = form.Owner();
   const ControlClass control = ClassOf(object);
   const bool tab_stop = TakesFocus(object, control.takes_focus);
-  // A picture shows no text: its window text is what screen readers name it.
-  const std::string caption = control.kind == Kind::kImage
-                                  ? object.Text("accessibleName")
-                                  : object.Text(control.kind == Kind::kEdit ? "text" : "caption");
+  const std::string caption = object.Text(control.kind == Kind::kEdit ? "text" : "caption");
   HWND window = CreateWindowExW(control.ex_style, control.window_class, Widen(caption).c_str(),
                                 WS_CHILD | WS_VISIBLE | control.style | (tab_stop ? WS_TABSTOP : 0),
                                 object.Number("left"), object.Number("top"), object.Number("width"),

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,13 +55,18 @@ struct Driver {
   std::deque<Pending> pending;  // handed over, `act` not yet run
   std::deque<Pending> checks;   // `act` has run: is the modal run over?
   std::vector<std::pair<UINT_PTR, std::weak_ptr<LoopDeadline::State>>> deadlines;
-  DialogKind coming = DialogKind::kMessageBox;
-  bool dialog_coming = false;
-  HHOOK hook = nullptr;
+  std::optional<DialogKind> coming;  // a dialog that is about to be shown
   UINT_PTR next_timer = 1;
 };
 
 Driver& TheDriver();
+
+// Whether `window` is one of Windows' own dialog boxes (a message box).
+bool IsDialogBox(HWND window) {
+  wchar_t name[16] = {};
+  return window != nullptr && GetClassNameW(window, name, 16) > 0 &&
+         std::wstring(name) == L"#32770";
+}
 
 // The window or dialog that is being shown modally.
 bool StillRunning(const Pending& pending) {
@@ -122,15 +128,13 @@ std::string DialogText(HWND dialog) {
 
 LRESULT CALLBACK SeeDialogs(int code, WPARAM wparam, LPARAM lparam) {
   Driver& driver = TheDriver();
-  if (code == HCBT_ACTIVATE && driver.dialog_coming) {
+  if (code == HCBT_ACTIVATE && driver.coming) {
     auto window = win32::FromInteger<HWND>(static_cast<std::intptr_t>(wparam));
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (std::wstring(name) == L"#32770") {
-      driver.dialog_coming = false;
+    if (IsDialogBox(window)) {
       Modal modal;
-      modal.kind = driver.coming == DialogKind::kErrorDialog ? Modal::Kind::kErrorDialog
-                                                             : Modal::Kind::kMessageBox;
+      modal.kind = *driver.coming == DialogKind::kErrorDialog ? Modal::Kind::kErrorDialog
+                                                              : Modal::Kind::kMessageBox;
+      driver.coming.reset();
       Hand(std::move(modal), window);
     }
   }
@@ -188,10 +192,7 @@ void Timer(UINT_PTR id) {
       if (form->IsShownModally()) form->SetModalResult(kModalCancel);
     }
     HWND active = GetActiveWindow();
-    wchar_t name[16] = {};
-    if (active != nullptr && GetClassNameW(active, name, 16) && std::wstring(name) == L"#32770") {
-      EndDialog(active, IDCANCEL);
-    }
+    if (IsDialogBox(active)) EndDialog(active, IDCANCEL);
     deadline->application->RequestTermination();
   }
 }
@@ -239,17 +240,15 @@ Driver& TheDriver() {
     RegisterClassExW(&driver_class);
     driver.window = CreateWindowExW(0, kDriverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                     GetModuleHandleW(nullptr), nullptr);
-    driver.hook = SetWindowsHookExW(WH_CBT, SeeDialogs, nullptr, GetCurrentThreadId());
+    // For the life of the process, as the driver.
+    SetWindowsHookExW(WH_CBT, SeeDialogs, nullptr, GetCurrentThreadId());
     win32::Hooks().modal_started = [](Form& form) {
       Modal modal;
       modal.kind = Modal::Kind::kForm;
       modal.form = &form;
       Hand(std::move(modal), nullptr);
     };
-    win32::Hooks().dialog_coming = [](DialogKind kind) {
-      TheDriver().coming = kind;
-      TheDriver().dialog_coming = true;
-    };
+    win32::Hooks().dialog_coming = [](DialogKind kind) { TheDriver().coming = kind; };
   }
   return driver;
 }
@@ -363,8 +362,7 @@ void CloseAll(Application& application) {
 
 void AnswerDialog(Answer answer) {
   HWND dialog = GetActiveWindow();
-  wchar_t name[16] = {};
-  if (dialog == nullptr || !GetClassNameW(dialog, name, 16) || std::wstring(name) != L"#32770") {
+  if (!IsDialogBox(dialog)) {
     ADD_FAILURE() << "No dialog is shown";
     return;
   }

@@ -13,33 +13,6 @@ bool IsBlankByte(char c) {
   return byte <= 0x20 || byte == 0x7f;
 }
 
-// One line of the entry with its blanks made plain: no byte-order marks,
-// control bytes as blanks, runs of blanks as one, none at either end.
-std::string Tidy(std::string_view line) {
-  std::string tidy;
-  tidy.reserve(line.size());
-  bool blank_pending = false;
-  for (const char c : line) {
-    if (IsBlankByte(c)) {
-      blank_pending = !tidy.empty();
-      continue;
-    }
-    if (blank_pending) tidy += ' ';
-    blank_pending = false;
-    tidy += c;
-    // Checked as the bytes come, so that dropping one mark cannot close up
-    // the halves of another around it.
-    if (tidy.ends_with(kByteOrderMark)) {
-      tidy.resize(tidy.size() - kByteOrderMark.size());
-      if (!tidy.empty() && tidy.back() == ' ') {
-        tidy.pop_back();
-        blank_pending = true;
-      }
-    }
-  }
-  return tidy;
-}
-
 std::size_t Indent(std::string_view line) {
   std::size_t indent = 0;
   while (indent < line.size() && IsBlankByte(line[indent])) ++indent;
@@ -69,7 +42,7 @@ std::string FlattenEntryText(std::string_view text, std::string_view headword) {
     const std::string_view raw = text.substr(0, lf);
     text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
 
-    const std::string line = Tidy(raw);
+    const std::string line = TidyLine(raw);
     if (line.empty()) {
       after_blank_line = true;
       continue;
@@ -93,7 +66,30 @@ std::string FlattenEntryText(std::string_view text, std::string_view headword) {
   return flat;
 }
 
-std::string TidyLine(std::string_view line) { return Tidy(line); }
+std::string TidyLine(std::string_view line) {
+  std::string tidy;
+  tidy.reserve(line.size());
+  bool blank_pending = false;
+  for (const char c : line) {
+    if (IsBlankByte(c)) {
+      blank_pending = !tidy.empty();
+      continue;
+    }
+    if (blank_pending) tidy += ' ';
+    blank_pending = false;
+    tidy += c;
+    // Checked as the bytes come, so that dropping one mark cannot close up
+    // the halves of another around it.
+    if (tidy.ends_with(kByteOrderMark)) {
+      tidy.resize(tidy.size() - kByteOrderMark.size());
+      if (!tidy.empty() && tidy.back() == ' ') {
+        tidy.pop_back();
+        blank_pending = true;
+      }
+    }
+  }
+  return tidy;
+}
 
 std::string JoinEntryTexts(std::span<const std::string> texts) {
   std::string joined;

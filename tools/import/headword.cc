@@ -24,13 +24,13 @@ std::string Key(std::string_view text) {
   return key;
 }
 
+}  // namespace
+
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
-
-}  // namespace
 
 std::string_view WithoutPronunciation(std::string_view line) {
   line = TrimBlanks(line);

@@ -25,6 +25,9 @@ bool IsUtf8Marker(std::string_view headword);
 // indexed "aidedecamp").
 bool RestatesHeadword(std::string_view line, std::string_view headword);
 
+// `text` without the spaces and tabs at either end.
+std::string_view TrimBlanks(std::string_view text);
+
 // `line` without the pronunciation in /.../ or [...] that may end it. Blanks
 // at either end of `line` go first; those before the pronunciation stay.
 std::string_view WithoutPronunciation(std::string_view line);

@@ -12,12 +12,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
   return std::equal(text.begin(), text.end(), lower.begin(), lower.end(),
                     [](char a, char b) { return AsciiLower(a) == b; });
@@ -26,14 +20,14 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
 std::string_view WithoutLabel(std::string_view piece) {
   if (piece.starts_with('(')) {
     const std::size_t close = piece.find(')');
-    return close == std::string_view::npos ? piece : Trim(piece.substr(close + 1));
+    return close == std::string_view::npos ? piece : TrimBlanks(piece.substr(close + 1));
   }
   // "ýng" is "İng" read in the wrong code page, as some of FreeDict's heads
   // have it.
   for (const std::string_view label : {std::string_view("ing"), std::string_view("\xC3\xBDng")}) {
     if (piece.size() > label.size() && EqualsIgnoringCase(piece.substr(0, label.size()), label) &&
         (piece[label.size()] == '.' || IsBlank(piece[label.size()]))) {
-      return Trim(piece.substr(label.size() + 1));
+      return TrimBlanks(piece.substr(label.size() + 1));
     }
   }
   return piece;
@@ -70,7 +64,7 @@ std::string Complete(std::string_view first, std::string_view tail) {
 
 // The word that a piece after the first names.
 std::string LaterWord(std::string_view piece, std::string_view first) {
-  if (piece.starts_with('-')) return Complete(first, Trim(piece.substr(1)));
+  if (piece.starts_with('-')) return Complete(first, TrimBlanks(piece.substr(1)));
   if (piece.size() < first.size() && piece.substr(0, 2) != first.substr(0, 2)) {
     return Complete(first, piece);
   }
@@ -86,7 +80,7 @@ std::string PrintedHead(std::string_view entry_text, std::string_view headword) 
     entry_text.remove_prefix(lf == std::string_view::npos ? entry_text.size() : lf + 1);
     if (line.empty()) continue;
     if (!RestatesHeadword(line, headword)) return {};
-    return std::string(Trim(WithoutPronunciation(line)));
+    return std::string(TrimBlanks(WithoutPronunciation(line)));
   }
   return {};
 }
@@ -112,7 +106,7 @@ std::vector<std::string> HeadAlternatives(std::string_view head) {
   for (std::size_t start = 0; start <= head.size();) {
     std::size_t comma = head.find(',', start);
     if (comma == std::string_view::npos) comma = head.size();
-    const std::string_view piece = WithoutLabel(Trim(head.substr(start, comma - start)));
+    const std::string_view piece = WithoutLabel(TrimBlanks(head.substr(start, comma - start)));
     if (!piece.empty()) pieces.push_back(piece);
     start = comma + 1;
   }
