@@ -2,6 +2,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <optional>
+
+#include "dictionary/windows_text.h"
 #else
 #include <unistd.h>
 #endif
@@ -14,13 +18,10 @@ namespace vorbix {
 #ifdef _WIN32
 
 std::string EnterFolder(const std::string& folder) {
-  const int size = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, folder.data(),
-                                         static_cast<int>(folder.size()), nullptr, 0);
-  if (size <= 0) return std::strerror(ENOENT);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, folder.data(),
-                        static_cast<int>(folder.size()), wide.data(), size);
-  if (::SetCurrentDirectoryW(wide.c_str())) return "";
+  // Bytes that are not UTF-8 name no folder, nor does "".
+  const std::optional<std::wstring> wide = Widen(folder);
+  if (!wide || wide->empty()) return std::strerror(ENOENT);
+  if (::SetCurrentDirectoryW(wide->c_str())) return "";
   switch (::GetLastError()) {
     case ERROR_DIRECTORY:
       return std::strerror(ENOTDIR);

@@ -8,24 +8,13 @@
 #include <shellapi.h>
 
 #include <cstdio>
+
+#include "dictionary/windows_text.h"
 #endif
 
 namespace vorbix {
 
 #ifdef _WIN32
-
-namespace {
-
-std::string Narrow(const wchar_t* wide) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return std::string();
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), size, nullptr, nullptr);
-  utf8.pop_back();  // the terminating NUL
-  return utf8;
-}
-
-}  // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
   int count = 0;

@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "dictionary/windows_text.h"
 #include "tools/import/list_pair_steps.h"
 #include "tools/import/list_pair_writer.h"
 #include "tools/import/utf8_path.h"
@@ -16,23 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using list_pair::Fail;
-
-std::string SystemText(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD size = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string result;
-  if (size > 0) {
-    result = PathText(fs::path(std::wstring(text, size)));
-    while (!result.empty() && (result.back() == '\n' || result.back() == '\r' ||
-                               result.back() == ' ' || result.back() == '.')) {
-      result.pop_back();
-    }
-  }
-  if (text != nullptr) ::LocalFree(text);
-  return result.empty() ? "system error " + std::to_string(error) : result;
-}
 
 // "" when `succeeded`, else the reason the last call left.
 std::string Outcome(BOOL succeeded) {

@@ -1,0 +1,29 @@
+#ifndef VORBIX_DICTIONARY_WINDOWS_TEXT_H_
+#define VORBIX_DICTIONARY_WINDOWS_TEXT_H_
+
+// Windows only: text is UTF-8 inside the program and UTF-16 only where it
+// meets a Win32 call, so every crossing outside the window layer goes through
+// these.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorbix {
+
+// `utf8` as UTF-16; nullopt for bytes that are not UTF-8, which would
+// otherwise name some other file or folder than the one asked for.
+std::optional<std::wstring> Widen(std::string_view utf8);
+
+// `wide` as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Narrow(std::wstring_view wide);
+
+// Windows' own text for `error`, without the trailing full stop and line
+// break, so that it reads well after a colon; "System error N" when Windows
+// has none.
+std::string SystemText(DWORD error);
+
+}  // namespace vorbix
+
+#endif  // VORBIX_DICTIONARY_WINDOWS_TEXT_H_
