@@ -5,26 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/about.h"
 #include "gui/testing.h"
 #include "tests/app/about_window_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace vorbix::testing {
 namespace {
 
 using gui::testing::Modal;
 
-std::string AboutPicture() {
-  std::ifstream file(VORBIX_ABOUT_PICTURE, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(AboutWindowTest, AWindowThatCannotBeBuiltIsReportedBeforeAnythingIsShown) {
-  const std::string png = AboutPicture();
+  const std::string png = ReadFile(VORBIX_ABOUT_PICTURE);
   ASSERT_GT(png.size(), 100u);
   folder_.Write("about-test.png", png);
   WithWindow([&] {

@@ -8,11 +8,13 @@
 
 namespace vorbix::testing {
 
-// The text of the IOError that `action` throws, or "" when it throws none.
-inline std::string ErrorOf(const std::function<void()>& action) {
+// The text of the `Error` that `action` throws, or "" when it throws none.
+// Any other exception passes through and fails the test on its own.
+template <typename Error = IOError>
+std::string ErrorOf(const std::function<void()>& action) {
   try {
     action();
-  } catch (const IOError& error) {
+  } catch (const Error& error) {
     return error.what();
   }
   return "";

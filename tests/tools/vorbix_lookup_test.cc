@@ -2,14 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
-
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/read_only_file.h"
+#include "tests/support/native_path.h"
 #include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/child_process.h"
@@ -66,25 +60,10 @@ class VorbixLookupTest : public ::testing::Test {
   // Held as another program would hold it: a second copy of vorbix-lookup,
   // or the window. Released by Release().
   void Hold(const fs::path& path) {
-#ifdef _WIN32
-    held_ = ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held_, INVALID_HANDLE_VALUE);
-#else
-    held_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held_, 0);
-    ASSERT_EQ(flock(held_, LOCK_EX | LOCK_NB), 0);
-#endif
+    const std::u8string utf8 = path.u8string();
+    ASSERT_NO_THROW(held_.Open(std::string(utf8.begin(), utf8.end())));
   }
-  void Release() {
-#ifdef _WIN32
-    if (held_ != INVALID_HANDLE_VALUE) ::CloseHandle(held_);
-    held_ = INVALID_HANDLE_VALUE;
-#else
-    if (held_ >= 0) close(held_);
-    held_ = -1;
-#endif
-  }
+  void Release() { held_.Close(); }
 
   void WriteFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());
@@ -105,11 +84,7 @@ class VorbixLookupTest : public ::testing::Test {
   }
 
   fs::path root_;
-#ifdef _WIN32
-  HANDLE held_ = INVALID_HANDLE_VALUE;
-#else
-  int held_ = -1;
-#endif
+  ReadOnlyFile held_;
 };
 
 // A folder name with Turkish letters beyond ASCII, dotted and dotless i in
@@ -175,12 +150,8 @@ TEST_F(VorbixLookupTest, DashCEntersTheFolderFirst) {
 
 TEST_F(VorbixLookupTest, DashCTakesTurkishLettersInUtf8) {
   WriteLists(root_ / Utf8Path(kTurkishFolder));
-  std::string backslashed = kTurkishFolder;
-  for (char& c : backslashed) {
-    if (c == '/') c = '\\';
-  }
 #ifdef _WIN32
-  const std::vector<std::string> folders = {kTurkishFolder, backslashed};
+  const std::vector<std::string> folders = {kTurkishFolder, testing::NativePath(kTurkishFolder)};
 #else
   const std::vector<std::string> folders = {kTurkishFolder};
 #endif
@@ -194,7 +165,7 @@ TEST_F(VorbixLookupTest, DashCTakesTurkishLettersInUtf8) {
   // A folder that is not there is named in the error as it was given.
   const ProcessResult result = Run({"-C", std::string(kTurkishFolder) + "x", "book"});
   EXPECT_EQ(result.err, "vorbix-lookup: cannot change to folder '" + std::string(kTurkishFolder) +
-                            "x': No such file or directory\n");
+                            "x': " + SystemText(ENOENT) + "\n");
   EXPECT_EQ(result.exit_code, 2);
 }
 

@@ -8,7 +8,6 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -19,17 +18,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <string>
 
-#include "gui/desktop_position.h"
 #include "gui/qt/native.h"
 #include "tests/app/about_window_fixture.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/gui/qt/centred_place.h"
 
 namespace vorbix::testing {
 namespace {
@@ -42,15 +40,6 @@ QLineEdit& WordBox() { return *WidgetOf<QLineEdit>(*Form1->Edit1); }
 QPlainTextEdit& ResultArea() { return *WidgetOf<QPlainTextEdit>(*Form1->Memo1); }
 QLabel& WordLabel() { return *WidgetOf<QLabel>(*Form1->Label1); }
 QMenuBar& MenuBar() { return *WidgetOf<QMenuBar>(*Form1->MainMenu1); }
-
-QPoint CentredPlace(const QWidget& window) {
-  const QScreen& primary = *QGuiApplication::primaryScreen();
-  const gui::Point place =
-      gui::DesktopCentredPosition({primary.geometry().x(), primary.geometry().y()},
-                                  {primary.virtualSize().width(), primary.virtualSize().height()},
-                                  {window.width(), window.height()});
-  return {place.x, place.y};
-}
 
 // Shows the main window and gives it the focus without running the
 // program's message loop.

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <functional>
@@ -18,9 +16,9 @@
 #include <string>
 
 #include "gui/application.h"
-#include "gui/desktop_position.h"
 #include "gui/qt/native.h"
 #include "gui/testing.h"
+#include "tests/gui/qt/centred_place.h"
 #include "tests/gui/qt/key_clicks.h"
 #include "tests/gui/test_form.h"
 
@@ -33,17 +31,6 @@ using gui::testing::ClickCounter;
 using gui::testing::Modal;
 using gui::testing::ModalWatch;
 using gui::testing::Post;
-
-// Where the position rule puts `form` on the screens Qt has.
-QPoint CentredPlace(const gui::Form& form) {
-  const QScreen& primary = *QGuiApplication::primaryScreen();
-  const QMainWindow& window = *WindowOf(form);
-  const gui::Point place =
-      gui::DesktopCentredPosition({primary.geometry().x(), primary.geometry().y()},
-                                  {primary.virtualSize().width(), primary.virtualSize().height()},
-                                  {window.width(), window.height()});
-  return {place.x, place.y};
-}
 
 class QtBackendTest : public FormAndDialogTest {};
 
@@ -61,10 +48,10 @@ TEST_F(QtBackendTest, OnlyTheMainFormGetsItsNativeWindowAtCreation) {
 
 TEST_F(QtBackendTest, FormsArePlacedByThePositionRuleAndKeepTheirClientSize) {
   Post([this] {
-    EXPECT_EQ(WindowOf(*main_form_)->pos(), CentredPlace(*main_form_));
-    EXPECT_EQ(main_form_->Bounds().left, CentredPlace(*main_form_).x());
+    EXPECT_EQ(WindowOf(*main_form_)->pos(), CentredPlace(*WindowOf(*main_form_)));
+    EXPECT_EQ(main_form_->Bounds().left, CentredPlace(*WindowOf(*main_form_)).x());
     ModalWatch watch([this](const Modal&) {
-      EXPECT_EQ(WindowOf(*dialog_)->pos(), CentredPlace(*dialog_));
+      EXPECT_EQ(WindowOf(*dialog_)->pos(), CentredPlace(*WindowOf(*dialog_)));
       EXPECT_EQ(QApplication::activeModalWidget(), WindowOf(*dialog_));
       dialog_->SetModalResult(gui::kModalOk);
     });

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/io_error_of.h"
 #include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/tiny_dictionary.h"
@@ -26,12 +27,8 @@ std::string LargeData() {
 }
 
 std::string ErrorOf(std::string_view bytes, bool compressed) {
-  try {
-    DecodeDictData(bytes, compressed, UINT64_MAX, "d.dict.dz");
-  } catch (const ImportError& e) {
-    return e.what();
-  }
-  return "no error";
+  return testing::ErrorOf<ImportError>(
+      [&] { DecodeDictData(bytes, compressed, UINT64_MAX, "d.dict.dz"); });
 }
 
 TEST(DictDataTest, NamesOfCompressedData) {
@@ -101,7 +98,7 @@ TEST(DictDataTest, DamagedCompressedData) {
   EXPECT_EQ(ErrorOf(gz + "junk", true),
             "d.dict.dz: corrupt compressed data (incorrect header check)");
   EXPECT_EQ(ErrorOf("", true), "d.dict.dz: empty file, not gzip data");
-  EXPECT_EQ(ErrorOf("", false), "no error");
+  EXPECT_EQ(ErrorOf("", false), "");
 }
 
 TEST(DictDataTest, DamagePastTheBytesKeptIsFoundToo) {
@@ -116,12 +113,7 @@ TEST(DictDataTest, FilesThatCannotBeRead) {
   const testing::TempFolder folder;
   std::filesystem::create_directory("folder.dict");
   auto error_of = [](const std::string& path) {
-    try {
-      ReadDictData(path, 10);
-    } catch (const ImportError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
+    return testing::ErrorOf<ImportError>([&] { ReadDictData(path, 10); });
   };
   EXPECT_EQ(error_of("missing.dict.dz"),
             "missing.dict.dz: cannot open: " + testing::SystemText(ENOENT));

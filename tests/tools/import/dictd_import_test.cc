@@ -19,6 +19,7 @@
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/io_error_of.h"
 #include "tests/support/native_path.h"
 #include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
@@ -35,6 +36,7 @@ using test::Gzip;
 using test::kTinyEnglish;
 using test::kTinyTurkish;
 using test::TinyDictionary;
+using testing::ErrorOf;
 using testing::Names;
 using testing::ReadFile;
 using testing::SystemText;
@@ -172,12 +174,10 @@ std::vector<BadDictionary> BadDictionaries() {
 
 TEST(ConvertDictionaryTest, BadInputsGiveTheirErrors) {
   for (const BadDictionary& c : BadDictionaries()) {
-    try {
-      ConvertDictionary(c.index, c.data, false, {}, "t.index", "t.dict");
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const ImportError& e) {
-      EXPECT_EQ(e.what(), c.message) << c.name;
-    }
+    EXPECT_EQ(ErrorOf<ImportError>(
+                  [&] { ConvertDictionary(c.index, c.data, false, {}, "t.index", "t.dict"); }),
+              c.message)
+        << c.name;
   }
 }
 
@@ -186,14 +186,9 @@ TEST(ConvertDictionaryTest, LimitsOfWhatIsHeld) {
   dict.Add("00databaseutf8", "\n").Add("apple", "1. elma\n");
   ImportLimits limits;
   limits.max_data_bytes = dict.Data().size() - 1;
-  try {
-    ConvertDictionary(dict.Index(), dict.Data(), false, limits, "t.index");
-    ADD_FAILURE() << "data past the limit";
-  } catch (const ImportError& e) {
-    EXPECT_STREQ(e.what(),
-                 "t.index:2: entry ends at byte 9, past the 8 bytes of data this "
-                 "program holds");
-  }
+  EXPECT_EQ(ErrorOf<ImportError>(
+                [&] { ConvertDictionary(dict.Index(), dict.Data(), false, limits, "t.index"); }),
+            "t.index:2: entry ends at byte 9, past the 8 bytes of data this program holds");
   limits.max_data_bytes = dict.Data().size();
   EXPECT_NO_THROW(ConvertDictionary(dict.Index(), dict.Data(), false, limits));
   limits.max_index_bytes = dict.Index().size() - 1;
@@ -296,13 +291,9 @@ TEST_F(ImportDictionaryTest, RefusesToReplaceListsWithoutForce) {
   for (const char* existing : {"english", "turkish"}) {
     fs::remove_all("out");
     folder_.Write(std::string("out/share/") + existing, "mine\n");
-    try {
-      ImportDictionary(Request());
-      ADD_FAILURE() << existing << " replaced";
-    } catch (const ImportError& e) {
-      EXPECT_EQ(e.what(), testing::NativePath("out/share/" + std::string(existing)) +
-                              ": already exists (give --force to replace the word lists)");
-    }
+    EXPECT_EQ(ErrorOf<ImportError>([&] { ImportDictionary(Request()); }),
+              testing::NativePath("out/share/" + std::string(existing)) +
+                  ": already exists (give --force to replace the word lists)");
     EXPECT_EQ(Names("out/share"), std::set<std::string>{existing});
     EXPECT_EQ(ReadFile(std::string("out/share/") + existing), "mine\n");
   }
@@ -319,12 +310,7 @@ TEST_F(ImportDictionaryTest, NothingWrittenOnAnyError) {
         folder_.Write("out/share/english", "old\n");
         folder_.Write("out/share/turkish", "eski\n");
       }
-      try {
-        ImportDictionary(Request(true));
-        ADD_FAILURE() << what << ": no error";
-      } catch (const ImportError& e) {
-        EXPECT_EQ(e.what(), message) << what;
-      }
+      EXPECT_EQ(ErrorOf<ImportError>([&] { ImportDictionary(Request(true)); }), message) << what;
       if (lists_there) {
         EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish"})) << what;
         EXPECT_EQ(ReadFile("out/share/english"), "old\n") << what;
@@ -363,14 +349,9 @@ TEST_F(ImportDictionaryTest, IndexFileLargerThanTheLimit) {
   WriteDictionary(TinyDictionary());
   ImportRequest request = Request();
   request.limits.max_index_bytes = fs::file_size("t.index") - 1;
-  try {
-    ImportDictionary(request);
-    ADD_FAILURE() << "index past the limit";
-  } catch (const ImportError& e) {
-    EXPECT_EQ(e.what(), "t.index: index larger than the " +
-                            std::to_string(request.limits.max_index_bytes) +
-                            " bytes this program reads");
-  }
+  EXPECT_EQ(ErrorOf<ImportError>([&] { ImportDictionary(request); }),
+            "t.index: index larger than the " + std::to_string(request.limits.max_index_bytes) +
+                " bytes this program reads");
   EXPECT_FALSE(fs::exists("out"));
   request.limits.max_index_bytes += 1;
   ImportDictionary(request);

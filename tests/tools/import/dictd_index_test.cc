@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/io_error_of.h"
 #include "tools/import/import_error.h"
 
 namespace vorbix {
@@ -93,12 +94,9 @@ TEST(ParseDictdIndexTest, BadLinesNameTheFileAndLine) {
       {"BadMetadataLine", "00databaseutf8\tA\n", "f.index:1: no length after the offset"},
   };
   for (const BadCase& c : cases) {
-    try {
-      ParseDictdIndex(c.bytes, "f.index");
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const ImportError& e) {
-      EXPECT_EQ(e.what(), c.message) << c.name;
-    }
+    EXPECT_EQ(testing::ErrorOf<ImportError>([&] { ParseDictdIndex(c.bytes, "f.index"); }),
+              c.message)
+        << c.name;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "tests/support/file_contents.h"
+#include "tests/support/io_error_of.h"
 #include "tests/support/native_path.h"
 #include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
@@ -58,12 +59,7 @@ std::string ReplaceWith(const ListPairWriter::FileCalls& calls, bool replace = t
   ListPairWriter writer("share", replace, calls);
   writer.Open();
   writer.Add("apple", "elma");
-  try {
-    writer.Commit();
-  } catch (const ImportError& e) {
-    return e.what();
-  }
-  return "";
+  return testing::ErrorOf<ImportError>([&] { writer.Commit(); });
 }
 
 // The name of the one file in `folder` that begins with `prefix`.
@@ -146,14 +142,9 @@ TEST(ListPairWriterTest, ListThatAppearsWhileWritingIsKept) {
   writer.Add("apple", "elma");
   // Another program (say a second import) puts its Turkish list in place.
   folder.Write("share/turkish", "theirs\n");
-  try {
-    writer.Commit();
-    ADD_FAILURE() << "replaced a list without --force";
-  } catch (const ImportError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              testing::NativePath("share/turkish") +
-                  ": already exists (give --force to replace the word lists)");
-  }
+  EXPECT_EQ(testing::ErrorOf<ImportError>([&] { writer.Commit(); }),
+            testing::NativePath("share/turkish") +
+                ": already exists (give --force to replace the word lists)");
   // Not half a pair: the English list that went in first is taken out again.
   EXPECT_EQ(Names("share"), std::set<std::string>{"turkish"});
   EXPECT_EQ(ReadFile("share/turkish"), "theirs\n");
@@ -251,13 +242,8 @@ TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
   };
   {
     ListPairWriter writer("share", true, calls);
-    try {
-      writer.Open();
-      ADD_FAILURE() << "no error";
-    } catch (const ImportError& e) {
-      EXPECT_EQ(std::string(e.what()),
-                "share/english: cannot set its permissions: " + SystemText(EPERM));
-    }
+    EXPECT_EQ(testing::ErrorOf<ImportError>([&] { writer.Open(); }),
+              "share/english: cannot set its permissions: " + SystemText(EPERM));
   }
   EXPECT_FALSE(fs::exists("share"));
 }
