@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need, but
 # only those that are missing. Needs root (or sudo) when something is missing.
+#
+# The 32-bit Windows tests need two things beyond Debian 12's own suite:
+# Wine's 32-bit side (wine32 of the i386 architecture) and qemu-user 10 from
+# bookworm-backports, whose qemu-i386 runs that Wine on this x86-64 machine
+# (bookworm's qemu 7.2 works too but takes about 85 s for each process).
+# Nothing here registers qemu with binfmt_misc for the machine:
+# scripts/win32-namespace.sh does that for one run, in a namespace of its own.
 set -euo pipefail
 
 packages=(
@@ -8,28 +15,65 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core
-  xvfb xauth xdotool imagemagick openbox
+  xvfb xauth xdotool imagemagick openbox x11-xkb-utils
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   g++-mingw-w64-i686-win32
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
-  wine wine64 zip
+  wine wine64 wine32:i386 zip nsis
   python3 hyperfine time
   clang-14 libclang-rt-14-dev clang-tidy cppcheck
   dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins
   scdoc man-db lintian appstream desktop-file-utils
 )
+# qemu-user-static from bookworm-backports: version 10 or later.
+qemu_package=qemu-user-static
+qemu_suite=bookworm-backports
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
 export DEBIAN_FRONTEND=noninteractive
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+qemu_is_new_enough() {
+  local version
+  installed "$qemu_package" || return 1
+  version=$(dpkg-query -W -f='${Version}' "$qemu_package")
+  dpkg --compare-versions "$version" ge 1:10
+}
+
+missing=()
+for p in "${packages[@]}"; do
+  installed "$p" || missing+=("$p")
+done
+qemu_missing=0
+qemu_is_new_enough || qemu_missing=1
+[ ${#missing[@]} -eq 0 ] && [ "$qemu_missing" -eq 0 ] && exit 0
+
+# The i386 architecture for wine32, and the backports suite from the mirror
+# that the machine's own Debian sources name.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
+backports=/etc/apt/sources.list.d/vorbix-bookworm-backports.sources
+if [ ! -e "$backports" ]; then
+  mirror=$(grep -hsoE '^URIs:[[:space:]]*[^[:space:]]+/debian/?$' /etc/apt/sources.list.d/*.sources |
+    head -n 1 | sed -E 's/^URIs:[[:space:]]*//')
+  if [ -z "$mirror" ]; then
+    mirror=$(grep -hsoE '^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]+/debian/?[[:space:]]+bookworm[[:space:]]' \
+      /etc/apt/sources.list /etc/apt/sources.list.d/*.list | head -n 1 | awk '{print $(NF-1)}')
+  fi
+  mirror=${mirror:-http://deb.debian.org/debian}
+  printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$mirror" "$qemu_suite" | $sudo tee "$backports" >/dev/null
+fi
+
+echo "Installing: ${missing[*]}$([ "$qemu_missing" -eq 1 ] && echo " $qemu_package/$qemu_suite")"
 $sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [ "$qemu_missing" -eq 1 ]; then
+  $sudo apt-get install -y -q --no-install-recommends -t "$qemu_suite" "$qemu_package"
+fi
