@@ -2,6 +2,7 @@
 // replaces a file, which is how a list is put in place without --force.
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "tools/import/list_pair_steps.h"
 #include "tools/import/list_pair_writer.h"
+#include "tools/import/utf8_path.h"
 
 namespace vorbix {
 namespace {
@@ -87,24 +89,58 @@ std::string ListPairWriter::Remove(const fs::path& path) {
   return Outcome(calls_.unlink(path.c_str()));
 }
 
+bool ListPairWriter::Hold(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    Fail(path, "cannot lock", SystemText(errno));
+  }
+  // As the readers do: flock(), then a look that the file locked is still
+  // the one at `path`, since it may have been replaced in between.
+  struct stat opened;
+  struct stat named;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 ||
+      ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino) {
+    ::close(fd);
+    return false;
+  }
+  held_.push_back(fd);
+  return true;
+}
+
+void ListPairWriter::Release() {
+  for (const std::intptr_t fd : held_) ::close(static_cast<int>(fd));
+  held_.clear();
+}
+
 // A hard link costs nothing, but not every file system has them; a copy
 // does as well. Without either nothing may be replaced, as the old list
 // could not be put back.
-fs::path ListPairWriter::KeepOldEnglish() {
-  if (!Exists(english_.path)) return {};
+bool ListPairWriter::KeepOld(const fs::path& path, const fs::path& backup) {
+  if (!Exists(path)) return false;
   constexpr std::string_view kCannotKeep = "cannot keep the old list to put back";
-  std::string backup = (folder_ / ".english.old.XXXXXX").string();
-  // mkstemp() finds a free name; the link or the copy takes its place.
-  const int fd = ::mkstemp(backup.data());
-  if (fd < 0) Fail(english_.path, kCannotKeep, SystemText(errno));
+  if (calls_.link(path.c_str(), backup.c_str()) == 0) return true;
+  // A file that another program made at that name meanwhile is its own.
+  if (errno == EEXIST) Fail(path, kCannotKeep, PathText(backup) + " exists already");
+  if (calls_.copy(path.c_str(), backup.c_str()) != 0) {
+    const int error = errno;
+    // What a copy cut short may have left.
+    if (error != EEXIST) ::unlink(backup.c_str());
+    Fail(path, kCannotKeep, SystemText(error));
+  }
+  // A later import tells by this lock that the copy is no leftover.
+  Hold(backup);
+  return true;
+}
+
+// Where a folder cannot be synced the renames stand all the same, only
+// less surely after a power cut: that is no reason to stop halfway.
+void ListPairWriter::SyncFolder() {
+  const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
   ::close(fd);
-  ::unlink(backup.c_str());
-  if (calls_.link(english_.path.c_str(), backup.c_str()) == 0) return backup;
-  if (calls_.copy(english_.path.c_str(), backup.c_str()) == 0) return backup;
-  const int error = errno;
-  // What a copy cut short may have left.
-  ::unlink(backup.c_str());
-  Fail(english_.path, kCannotKeep, SystemText(error));
 }
 
 // On a file system without hard links, rename() after a look, which leaves

@@ -5,8 +5,6 @@
 #include <io.h>
 #include <windows.h>
 
-#include <random>
-
 #include "dictionary/windows_text.h"
 #include "tools/import/list_pair_steps.h"
 #include "tools/import/list_pair_writer.h"
@@ -27,18 +25,6 @@ bool IsExistsError(DWORD error) {
   return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
 }
 
-// A name beside `path` that nothing has: ".<name>.XXXXXX".
-fs::path FreeName(const fs::path& folder, const std::string& name) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  for (;;) {
-    std::string suffix(6, 'x');
-    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
-    fs::path candidate = folder / Utf8Path("." + name + "." + suffix);
-    if (!list_pair::Exists(candidate)) return candidate;
-  }
-}
-
 constexpr DWORD kReplace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
 
 }  // namespace
@@ -48,7 +34,7 @@ ListPairWriter::FileCalls ListPairWriter::SystemCalls() { return {}; }
 
 void ListPairWriter::OpenTemp(Target& target) {
   for (;;) {
-    const fs::path temp = FreeName(folder_, PathText(target.path.filename()));
+    const fs::path temp = list_pair::FreeName(folder_, PathText(target.path.filename()));
     // CREATE_NEW: the file is this writer's own, even should another program
     // pick the same name meanwhile.
     const HANDLE handle = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -99,21 +85,43 @@ std::string ListPairWriter::Remove(const fs::path& path) {
   return Outcome(::DeleteFileW(path.c_str()));
 }
 
+// Readers open a list without sharing, so a list that one of them holds can
+// be neither replaced nor moved away: a reader that opened the old English
+// list makes the first rename fail, before anything is replaced. A file
+// that the writer held itself could not be replaced either, so here the
+// lock is only looked at, not kept.
+bool ListPairWriter::Hold(const fs::path& path) {
+  const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    ::CloseHandle(handle);
+    return true;
+  }
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND) return true;
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return false;
+  Fail(path, "cannot lock", SystemText(error));
+}
+
+void ListPairWriter::Release() { held_.clear(); }
+
 // A hard link costs nothing, but not every file system has them (FAT on a
 // USB stick, where a portable program may well live); a copy does as well.
 // Without either nothing may be replaced, as the old list could not be put
 // back.
-fs::path ListPairWriter::KeepOldEnglish() {
-  if (!list_pair::Exists(english_.path)) return {};
-  const fs::path backup = FreeName(folder_, "english.old");
-  if (::CreateHardLinkW(backup.c_str(), english_.path.c_str(), nullptr)) return backup;
+bool ListPairWriter::KeepOld(const fs::path& path, const fs::path& backup) {
+  if (!list_pair::Exists(path)) return false;
+  if (::CreateHardLinkW(backup.c_str(), path.c_str(), nullptr)) return true;
   // bFailIfExists: a name that another program took meanwhile stays its own.
-  if (::CopyFileW(english_.path.c_str(), backup.c_str(), TRUE)) return backup;
+  if (::CopyFileW(path.c_str(), backup.c_str(), TRUE)) return true;
   const DWORD error = ::GetLastError();
   // What a copy cut short may have left.
   if (!IsExistsError(error)) ::DeleteFileW(backup.c_str());
-  Fail(english_.path, "cannot keep the old list to put back", SystemText(error));
+  Fail(path, "cannot keep the old list to put back", SystemText(error));
 }
+
+// MOVEFILE_WRITE_THROUGH has each move on the disk before it returns.
+void ListPairWriter::SyncFolder() {}
 
 void ListPairWriter::PlaceWithoutReplacing(const Target& target) {
   if (::MoveFileExW(target.temp.c_str(), target.path.c_str(), MOVEFILE_WRITE_THROUGH)) return;

@@ -10,11 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "dictionary/io_error.h"
+#include "dictionary/lookup.h"
+#include "dictionary/word_list.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/io_error_of.h"
 #include "tests/support/native_path.h"
@@ -29,6 +33,64 @@ namespace fs = std::filesystem;
 using testing::Names;
 using testing::ReadFile;
 using testing::SystemText;
+// Two pairs that tell every mix apart by what "apple" finds: the old pair
+// gives "eski", the new one "elma"; the new English list with the old
+// Turkish one gives "" and the old English list with the new Turkish one
+// gives "muz".
+constexpr std::string_view kOldEnglish = "apple\n";
+constexpr std::string_view kOldTurkish = "eski\n";
+constexpr std::string_view kOldPair = "eski";
+constexpr std::string_view kNewPair = "elma";
+
+void WriteOldPair(const testing::TempFolder& folder) {
+  folder.Write("share/english", std::string(kOldEnglish));
+  folder.Write("share/turkish", std::string(kOldTurkish));
+}
+
+void AddNewPair(ListPairWriter& writer) {
+  writer.Add("banana", "muz");
+  writer.Add("apple", "elma");
+}
+
+// What a reader finds for "apple" in share/ now: the Turkish line, or the
+// error of its lookup.
+std::string LookUpApple() {
+  WordList english;
+  WordList turkish;
+  english.Bind("share/english");
+  turkish.Bind("share/turkish");
+  try {
+    return LookUp(english, turkish, "apple").value_or("(no match)");
+  } catch (const IOError& error) {
+    return std::string("error: ") + error.what();
+  }
+}
+
+// Fails the test unless what a reader finds is one whole pair or an error.
+void ExpectNoMixedPair(std::string_view where) {
+  const std::string found = LookUpApple();
+  EXPECT_TRUE(found == kOldPair || found == kNewPair || found.starts_with("error: "))
+      << where << ": a reader found \"" << found << "\"";
+}
+
+std::string_view StepName(ListPairWriter::Step step) {
+  switch (step) {
+    case ListPairWriter::Step::kLocked:
+      return "locked";
+    case ListPairWriter::Step::kOldListsKept:
+      return "old lists kept";
+    case ListPairWriter::Step::kEnglishInPlace:
+      return "English in place";
+    case ListPairWriter::Step::kTurkishInPlace:
+      return "Turkish in place";
+  }
+  return "?";
+}
+
+// Stands for the process dying at a step: no handler of the writer's own
+// catches it.
+struct Crash {};
+
 // The FileCalls seam, with its errno and its slashes, is the POSIX writer's.
 #ifndef _WIN32
 using PathCall = std::function<int(const char* from, const char* to)>;
@@ -53,12 +115,14 @@ bool FromBackup(std::string_view from, std::string_view) {
   return from.find(".english.old.") != std::string_view::npos;
 }
 
-// Writes a new pair over share/ with `calls` and returns the error of its
-// Commit(), or "" when there is none.
-std::string ReplaceWith(const ListPairWriter::FileCalls& calls, bool replace = true) {
+// Writes the new pair over share/ with `calls` and returns the error of its
+// Commit(), or "" when there is none. `hook` runs between the steps.
+std::string ReplaceWith(const ListPairWriter::FileCalls& calls, bool replace = true,
+                        ListPairWriter::StepHook hook = {}) {
   ListPairWriter writer("share", replace, calls);
+  writer.OnStep(std::move(hook));
   writer.Open();
-  writer.Add("apple", "elma");
+  AddNewPair(writer);
   return testing::ErrorOf<ImportError>([&] { writer.Commit(); });
 }
 
@@ -197,21 +261,52 @@ TEST(ListPairWriterTest, OldEnglishListThatCannotBeKeptIsNotReplaced) {
   EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
 }
 
-TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackIsKeptAndNamed) {
+// Neither list can go in nor the old English list back: the new English list
+// goes too, so that readers find no list rather than a mixed pair, and the
+// next import puts the old pair back.
+TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackTakesTheNewOneAway) {
   const testing::TempFolder folder;
-  folder.Write("share/english", "old\n");
-  folder.Write("share/turkish", "eski\n");
+  WriteOldPair(folder);
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
   calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
   calls.rename = FailingWhere(calls.rename, FromBackup, EROFS);
   const std::string error = ReplaceWith(calls);
   const std::string backup = NameStartingWith("share", ".english.old.");
   ASSERT_NE(backup, "") << "the old list is gone";
-  EXPECT_EQ(ReadFile("share" / fs::path(backup)), "old\n");
+  EXPECT_EQ(ReadFile("share" / fs::path(backup)), kOldEnglish);
   EXPECT_EQ(error, "share/turkish: cannot move into place: " + SystemText(EIO) +
                        "; the old share/english could not be put back (" + SystemText(EROFS) +
-                       "): it is kept as share/" + backup);
-  EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
+                       "): it is kept as share/" + backup +
+                       ", and the old share/turkish is still in place; the new share/english "
+                       "is taken away");
+  EXPECT_EQ(LookUpApple(), "error: File not found");
+
+  ListPairWriter next("share", false);
+  EXPECT_EQ(testing::ErrorOf<ImportError>([&] { next.CheckTargets(); }),
+            "share/english: already exists (give --force to replace the word lists)");
+  EXPECT_EQ(LookUpApple(), kOldPair);
+  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+}
+
+// A file that another program made at the backup's name between the look
+// and the link is not the writer's to remove.
+TEST(ListPairWriterTest, FileThatTakesTheBackupNameIsLeftAlone) {
+  const testing::TempFolder folder;
+  WriteOldPair(folder);
+  ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+  calls.link = [link = calls.link](const char* from, const char* to) {
+    if (FromBackup(to, "")) {
+      std::ofstream(to) << "theirs";
+    }
+    return link(from, to);
+  };
+  const std::string error = ReplaceWith(calls);
+  const std::string theirs = NameStartingWith("share", ".english.old.");
+  ASSERT_NE(theirs, "");
+  EXPECT_EQ(error, "share/english: cannot keep the old list to put back: share/" + theirs +
+                       " exists already");
+  EXPECT_EQ(ReadFile("share" / fs::path(theirs)), "theirs");
+  EXPECT_EQ(LookUpApple(), kOldPair);
 }
 
 TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenAwayIsNamed) {
@@ -233,6 +328,45 @@ TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenAwayIsNamed) {
   }
 }
 
+// A lookup between any two steps finds the old pair, the new pair or a
+// refusal, and the lookup after the import finds the new pair; so too when
+// the Turkish list fails to go in and the old English list goes back.
+// (On Windows the writer does not yet hold the new English list between
+// the renames.)
+TEST(ListPairWriterTest, ReaderBetweenTheStepsNeverFindsAMixedPair) {
+  struct Case {
+    std::string_view name;
+    bool force;
+    bool turkish_fails;
+    std::string_view pair_after;
+  };
+  for (const Case& c : {Case{"--force", true, false, kNewPair},
+                        Case{"--force, Turkish list fails", true, true, kOldPair},
+                        Case{"first import", false, false, kNewPair}}) {
+    SCOPED_TRACE(c.name);
+    const testing::TempFolder folder;
+    if (c.force) {
+      WriteOldPair(folder);
+    } else {
+      fs::create_directory("share");
+    }
+    ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+    if (c.turkish_fails) calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
+    std::set<std::string_view> steps;
+    ReplaceWith(calls, c.force, [&](ListPairWriter::Step step) {
+      steps.insert(StepName(step));
+      ExpectNoMixedPair(StepName(step));
+    });
+    EXPECT_FALSE(steps.empty());
+    const std::string after = LookUpApple();
+    if (c.force) {
+      EXPECT_EQ(after, c.pair_after);
+    } else {
+      EXPECT_EQ(after, kNewPair);
+    }
+  }
+}
+
 TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
   const testing::TempFolder folder;
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
@@ -248,6 +382,76 @@ TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
   EXPECT_FALSE(fs::exists("share"));
 }
 #endif
+
+// A reader that holds the old English list (the program between two
+// lookups) makes the import fail before anything is replaced.
+TEST(ListPairWriterTest, OldEnglishListHeldByAReaderIsNotReplaced) {
+  const testing::TempFolder folder;
+  WriteOldPair(folder);
+  WordList reader;
+  reader.Bind("share/english");
+  reader.Open();
+  {
+    ListPairWriter writer("share", true);
+    writer.Open();
+    AddNewPair(writer);
+    EXPECT_EQ(testing::ErrorOf<ImportError>([&] { writer.Commit(); }),
+              testing::NativePath("share/english") +
+                  ": in use by another program: close it, then import again");
+  }
+  reader.Close();
+  EXPECT_EQ(LookUpApple(), kOldPair);
+  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+}
+
+// An import that dies at each step in turn leaves what the next import
+// mends into a whole pair: the old one while the Turkish list is not in,
+// else the new one.
+TEST(ListPairWriterTest, ImportCutShortIsMendedByTheNext) {
+  struct Case {
+    ListPairWriter::Step dies_at;
+    std::string_view pair_after;
+  };
+  for (const Case& c : {Case{ListPairWriter::Step::kOldListsKept, kOldPair},
+                        Case{ListPairWriter::Step::kEnglishInPlace, kOldPair},
+                        Case{ListPairWriter::Step::kTurkishInPlace, kNewPair}}) {
+    SCOPED_TRACE(StepName(c.dies_at));
+    const testing::TempFolder folder;
+    WriteOldPair(folder);
+    {
+      ListPairWriter writer("share", true);
+      writer.OnStep([&](ListPairWriter::Step step) {
+        if (step != c.dies_at) return;
+        // A second import meanwhile leaves a running one's backups alone.
+        const std::set<std::string> before = Names("share");
+        ListPairWriter other("share", true);
+        other.CheckTargets();
+        EXPECT_EQ(Names("share"), before);
+        throw Crash{};
+      });
+      writer.Open();
+      AddNewPair(writer);
+      EXPECT_THROW(writer.Commit(), Crash);
+    }
+    ListPairWriter next("share", true);
+    next.CheckTargets();
+    EXPECT_EQ(LookUpApple(), c.pair_after);
+    EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+  }
+}
+
+TEST(ListPairWriterTest, LeftoverThatCannotBeToldIsNamed) {
+  const testing::TempFolder folder;
+  folder.Write("share/english", "new\n");
+  folder.Write("share/turkish", "yeni\n");
+  folder.Write("share/.english.old.abc123", "old\n");
+  ListPairWriter writer("share", true);
+  EXPECT_EQ(testing::ErrorOf<ImportError>([&] { writer.CheckTargets(); }),
+            testing::NativePath("share/.english.old.abc123") +
+                ": left by an import that broke off: the old English list; check the lists, "
+                "then remove it");
+  EXPECT_EQ(ReadFile("share/.english.old.abc123"), "old\n");
+}
 
 TEST(ListPairWriterTest, FolderThatCannotBeMade) {
   const testing::TempFolder folder;
