@@ -149,7 +149,7 @@ void ListPairWriter::Reached(Step step) const {
 void ListPairWriter::MoveIntoPlace() {
   // The new list first: once the old one is held, no reader gets to lock
   // the new one before the writer does.
-  Hold(english_.temp);
+  HoldNewEnglish();
   if (!Hold(english_.path)) {
     Fail(english_.path, "in use by another program", "close it, then import again");
   }
@@ -201,7 +201,8 @@ void ListPairWriter::UndoEnglish(const Backups& backups, std::string message) {
                " is still in place";
   }
   // The new English list must not meet the old Turkish one.
-  if (const std::string error = Remove(english_.path); !error.empty()) {
+  const std::string error = Exists(english_.path) ? Remove(english_.path) : "";
+  if (!error.empty()) {
     message += "; the new " + english + " could not be taken away again (" + error + ")";
   } else if (!backups.english.empty()) {
     message += "; the new " + english + " is taken away";
@@ -218,7 +219,7 @@ void ListPairWriter::RemoveBackups(const Backups& backups) {
 // Without --force: never replaces a file, so a list that appeared since
 // CheckTargets() is kept as well.
 void ListPairWriter::LinkIntoPlace() {
-  Hold(english_.temp);
+  HoldNewEnglish();
   PlaceWithoutReplacing(english_);
   english_.temp.clear();
   Reached(Step::kEnglishInPlace);

@@ -37,16 +37,24 @@ namespace vorbix {
 // names behind, and the next import puts the old pair back from them.
 class ListPairWriter {
  public:
-  // The calls that give the files their mode and put them in place, each as
-  // its POSIX namesake: 0, or -1 with errno set. Tests make them fail. The
-  // Windows writer makes Windows' own calls and leaves these unused.
+  // The calls that give the files their mode and move them about, the seam
+  // where tests make single calls fail. Each returns whether it succeeded,
+  // leaving the system's reason where the system keeps it: errno, or
+  // Windows' last error.
   struct FileCalls {
-    std::function<int(int fd, mode_t mode)> fchmod;
-    std::function<int(const char* from, const char* to)> link;
-    std::function<int(const char* from, const char* to)> rename;
-    std::function<int(const char* path)> unlink;
+    using PathCall =
+        std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)>;
+    // POSIX only: fchmod().
+    std::function<bool(int fd, mode_t mode)> fchmod;
+    // A hard link `to`, which must not exist yet.
+    PathCall link;
     // Copies the file `from` to `to`, which must not exist yet.
-    std::function<int(const char* from, const char* to)> copy;
+    PathCall copy;
+    // Moves `from` to `to`, replacing a file there.
+    PathCall rename;
+    // Windows only: moves `from` to `to` unless a file is there.
+    PathCall move;
+    std::function<bool(const std::filesystem::path& path)> unlink;
   };
   static FileCalls SystemCalls();
 
@@ -111,6 +119,9 @@ class ListPairWriter {
   // another program holds it, or when there is no file. Throws when it
   // cannot be asked.
   bool Hold(const std::filesystem::path& path);
+  // Holds the new English list from before it goes in, so that no reader
+  // opens it before the Turkish list is in too.
+  void HoldNewEnglish();
   void Release();
   // Keeps the list at `path` also as `backup` (a name from FreeName()): a
   // hard link, or else a copy, which is held as Hold() does. False when there
@@ -136,6 +147,9 @@ class ListPairWriter {
   Target turkish_;
   // The locks that Hold() took: descriptors, or handles on Windows.
   std::vector<std::intptr_t> held_;
+  // Where the new English list that HoldNewEnglish() holds is now: on
+  // Windows a file held open cannot be replaced, so it steps aside first.
+  std::filesystem::path held_english_;
 };
 
 }  // namespace vorbix

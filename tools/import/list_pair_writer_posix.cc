@@ -24,18 +24,22 @@ using list_pair::FailExists;
 
 std::string SystemText(int error) { return std::strerror(error); }
 
-// "" when `result` is a success, else the reason errno holds.
-std::string Outcome(int result) { return result == 0 ? std::string() : SystemText(errno); }
+// "" when `succeeded`, else the reason errno holds.
+std::string Outcome(bool succeeded) { return succeeded ? std::string() : SystemText(errno); }
 
 }  // namespace
 
 ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
   FileCalls calls;
-  calls.fchmod = ::fchmod;
-  calls.link = ::link;
-  calls.rename = std::rename;
-  calls.unlink = ::unlink;
-  calls.copy = [](const char* from, const char* to) {
+  calls.fchmod = [](int fd, mode_t mode) { return ::fchmod(fd, mode) == 0; };
+  calls.link = [](const fs::path& from, const fs::path& to) {
+    return ::link(from.c_str(), to.c_str()) == 0;
+  };
+  calls.rename = [](const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+  };
+  calls.unlink = [](const fs::path& path) { return ::unlink(path.c_str()) == 0; };
+  calls.copy = [](const fs::path& from, const fs::path& to) {
     std::error_code error;
     // A link stays a link: the copy is to put back what was there.
     if (fs::is_symlink(fs::symlink_status(from, error))) {
@@ -43,9 +47,9 @@ ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
     } else {
       fs::copy_file(from, to, error);
     }
-    if (!error) return 0;
+    if (!error) return true;
     errno = error.value();
-    return -1;
+    return false;
   };
   return calls;
 }
@@ -65,7 +69,7 @@ void ListPairWriter::OpenTemp(Target& target) {
   // `cp` would be; mkstemp() makes it private to its owner.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  if (calls_.fchmod(fd, 0666 & ~mask) != 0) {
+  if (!calls_.fchmod(fd, 0666 & ~mask)) {
     Fail(target.path, "cannot set its permissions", SystemText(errno));
   }
 }
@@ -82,12 +86,10 @@ void ListPairWriter::Complete(Target& target) {
 }
 
 std::string ListPairWriter::Replace(const fs::path& from, const fs::path& to) {
-  return Outcome(calls_.rename(from.c_str(), to.c_str()));
+  return Outcome(calls_.rename(from, to));
 }
 
-std::string ListPairWriter::Remove(const fs::path& path) {
-  return Outcome(calls_.unlink(path.c_str()));
-}
+std::string ListPairWriter::Remove(const fs::path& path) { return Outcome(calls_.unlink(path)); }
 
 bool ListPairWriter::Hold(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -109,6 +111,8 @@ bool ListPairWriter::Hold(const fs::path& path) {
   return true;
 }
 
+void ListPairWriter::HoldNewEnglish() { Hold(english_.temp); }
+
 void ListPairWriter::Release() {
   for (const std::intptr_t fd : held_) ::close(static_cast<int>(fd));
   held_.clear();
@@ -120,10 +124,10 @@ void ListPairWriter::Release() {
 bool ListPairWriter::KeepOld(const fs::path& path, const fs::path& backup) {
   if (!Exists(path)) return false;
   constexpr std::string_view kCannotKeep = "cannot keep the old list to put back";
-  if (calls_.link(path.c_str(), backup.c_str()) == 0) return true;
+  if (calls_.link(path, backup)) return true;
   // A file that another program made at that name meanwhile is its own.
   if (errno == EEXIST) Fail(path, kCannotKeep, PathText(backup) + " exists already");
-  if (calls_.copy(path.c_str(), backup.c_str()) != 0) {
+  if (!calls_.copy(path, backup)) {
     const int error = errno;
     // What a copy cut short may have left.
     if (error != EEXIST) ::unlink(backup.c_str());
@@ -146,9 +150,8 @@ void ListPairWriter::SyncFolder() {
 // On a file system without hard links, rename() after a look, which leaves
 // a moment for another program to create the file in between.
 void ListPairWriter::PlaceWithoutReplacing(const Target& target) {
-  const char* temp = target.temp.c_str();
-  if (calls_.link(temp, target.path.c_str()) == 0) {
-    ::unlink(temp);
+  if (calls_.link(target.temp, target.path)) {
+    ::unlink(target.temp.c_str());
     return;
   }
   const int error = errno;
@@ -157,7 +160,7 @@ void ListPairWriter::PlaceWithoutReplacing(const Target& target) {
     Fail(target.path, "cannot move into place", SystemText(error));
   }
   if (Exists(target.path)) FailExists(target.path);
-  if (calls_.rename(temp, target.path.c_str()) != 0) {
+  if (!calls_.rename(target.temp, target.path)) {
     Fail(target.path, "cannot move into place", SystemText(errno));
   }
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+
+#include "dictionary/windows_text.h"
+#else
 #include <sys/stat.h>
 #endif
 
@@ -91,28 +95,45 @@ std::string_view StepName(ListPairWriter::Step step) {
 // catches it.
 struct Crash {};
 
-// The FileCalls seam, with its errno and its slashes, is the POSIX writer's.
-#ifndef _WIN32
-using PathCall = std::function<int(const char* from, const char* to)>;
+// The system's own error numbers for the failures the tests make, and the
+// texts the writer gives for them.
+#ifdef _WIN32
+using SystemError = DWORD;
+constexpr SystemError kIoError = ERROR_IO_DEVICE;
+constexpr SystemError kReadOnly = ERROR_WRITE_PROTECT;
+constexpr SystemError kNoLinks = ERROR_INVALID_FUNCTION;
+constexpr SystemError kDiskFull = ERROR_DISK_FULL;
+void SetSystemError(SystemError error) { ::SetLastError(error); }
+std::string Reason(SystemError error) { return vorbix::SystemText(error); }
+#else
+using SystemError = int;
+constexpr SystemError kIoError = EIO;
+constexpr SystemError kReadOnly = EROFS;
+constexpr SystemError kNoLinks = EPERM;
+constexpr SystemError kDiskFull = ENOSPC;
+void SetSystemError(SystemError error) { errno = error; }
+std::string Reason(SystemError error) { return SystemText(error); }
+#endif
 
-// `call`, except where `fails` says so: then -1 with errno `error`.
-PathCall FailingWhere(PathCall call,
-                      std::function<bool(std::string_view from, std::string_view to)> fails,
-                      int error) {
-  return
-      [call = std::move(call), fails = std::move(fails), error](const char* from, const char* to) {
-        if (fails(from, to)) {
-          errno = error;
-          return -1;
-        }
-        return call(from, to);
-      };
+using PathCall = ListPairWriter::FileCalls::PathCall;
+using Where = std::function<bool(const fs::path& from, const fs::path& to)>;
+
+// `call`, except where `fails` says so: then a failure with `error`.
+PathCall FailingWhere(PathCall call, Where fails, SystemError error) {
+  return [call = std::move(call), fails = std::move(fails), error](const fs::path& from,
+                                                                   const fs::path& to) {
+    if (fails(from, to)) {
+      SetSystemError(error);
+      return false;
+    }
+    return call(from, to);
+  };
 }
 
-bool Always(std::string_view, std::string_view) { return true; }
-bool IntoTurkish(std::string_view, std::string_view to) { return to.ends_with("/turkish"); }
-bool FromBackup(std::string_view from, std::string_view) {
-  return from.find(".english.old.") != std::string_view::npos;
+bool Always(const fs::path&, const fs::path&) { return true; }
+bool IntoTurkish(const fs::path&, const fs::path& to) { return to.filename() == "turkish"; }
+bool FromBackup(const fs::path& from, const fs::path&) {
+  return from.filename().string().starts_with(".english.old.");
 }
 
 // Writes the new pair over share/ with `calls` and returns the error of its
@@ -133,7 +154,11 @@ std::string NameStartingWith(const fs::path& folder, std::string_view prefix) {
   }
   return "";
 }
-#endif
+
+// "share/NAME" as the writer names it.
+std::string InShare(std::string_view name) {
+  return testing::NativePath("share/" + std::string(name));
+}
 
 TEST(ListPairWriterTest, WritesBothListsReadableByAll) {
   const testing::TempFolder folder;
@@ -214,7 +239,6 @@ TEST(ListPairWriterTest, ListThatAppearsWhileWritingIsKept) {
   EXPECT_EQ(ReadFile("share/turkish"), "theirs\n");
 }
 
-#ifndef _WIN32
 // A file system without hard links keeps the old English list as a copy.
 TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInPutsTheOldEnglishListBack) {
   for (const bool hard_links : {true, false}) {
@@ -223,9 +247,10 @@ TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInPutsTheOldEnglishListBack
     folder.Write("share/english", "old\n");
     folder.Write("share/turkish", "eski\n");
     ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-    if (!hard_links) calls.link = FailingWhere(calls.link, Always, EPERM);
-    calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-    EXPECT_EQ(ReplaceWith(calls), "share/turkish: cannot move into place: " + SystemText(EIO));
+    if (!hard_links) calls.link = FailingWhere(calls.link, Always, kNoLinks);
+    calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
+    EXPECT_EQ(ReplaceWith(calls),
+              InShare("turkish") + ": cannot move into place: " + Reason(kIoError));
     EXPECT_EQ(ReadFile("share/english"), "old\n");
     EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
     EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
@@ -236,8 +261,9 @@ TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInTakesAFirstEnglishListAwa
   const testing::TempFolder folder;
   folder.Write("share/turkish", "eski\n");
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-  calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-  EXPECT_EQ(ReplaceWith(calls), "share/turkish: cannot move into place: " + SystemText(EIO));
+  calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
+  EXPECT_EQ(ReplaceWith(calls),
+            InShare("turkish") + ": cannot move into place: " + Reason(kIoError));
   EXPECT_EQ(Names("share"), std::set<std::string>{"turkish"});
 }
 
@@ -246,15 +272,15 @@ TEST(ListPairWriterTest, OldEnglishListThatCannotBeKeptIsNotReplaced) {
   folder.Write("share/english", "old\n");
   folder.Write("share/turkish", "eski\n");
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-  calls.link = FailingWhere(calls.link, Always, EPERM);
-  calls.copy = FailingWhere(calls.copy, Always, ENOSPC);
+  calls.link = FailingWhere(calls.link, Always, kNoLinks);
+  calls.copy = FailingWhere(calls.copy, Always, kDiskFull);
   int renames = 0;
-  calls.rename = [&renames, rename = calls.rename](const char* from, const char* to) {
+  calls.rename = [&renames, rename = calls.rename](const fs::path& from, const fs::path& to) {
     ++renames;
     return rename(from, to);
   };
   EXPECT_EQ(ReplaceWith(calls),
-            "share/english: cannot keep the old list to put back: " + SystemText(ENOSPC));
+            InShare("english") + ": cannot keep the old list to put back: " + Reason(kDiskFull));
   EXPECT_EQ(renames, 0);
   EXPECT_EQ(ReadFile("share/english"), "old\n");
   EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
@@ -268,22 +294,22 @@ TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackTakesTheNewOneAway) {
   const testing::TempFolder folder;
   WriteOldPair(folder);
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-  calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-  calls.rename = FailingWhere(calls.rename, FromBackup, EROFS);
+  calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
+  calls.rename = FailingWhere(calls.rename, FromBackup, kReadOnly);
   const std::string error = ReplaceWith(calls);
   const std::string backup = NameStartingWith("share", ".english.old.");
   ASSERT_NE(backup, "") << "the old list is gone";
   EXPECT_EQ(ReadFile("share" / fs::path(backup)), kOldEnglish);
-  EXPECT_EQ(error, "share/turkish: cannot move into place: " + SystemText(EIO) +
-                       "; the old share/english could not be put back (" + SystemText(EROFS) +
-                       "): it is kept as share/" + backup +
-                       ", and the old share/turkish is still in place; the new share/english "
-                       "is taken away");
+  EXPECT_EQ(error, InShare("turkish") + ": cannot move into place: " + Reason(kIoError) +
+                       "; the old " + InShare("english") + " could not be put back (" +
+                       Reason(kReadOnly) + "): it is kept as " + InShare(backup) +
+                       ", and the old " + InShare("turkish") + " is still in place; the new " +
+                       InShare("english") + " is taken away");
   EXPECT_EQ(LookUpApple(), "error: File not found");
 
   ListPairWriter next("share", false);
   EXPECT_EQ(testing::ErrorOf<ImportError>([&] { next.CheckTargets(); }),
-            "share/english: already exists (give --force to replace the word lists)");
+            InShare("english") + ": already exists (give --force to replace the word lists)");
   EXPECT_EQ(LookUpApple(), kOldPair);
   EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
 }
@@ -294,10 +320,8 @@ TEST(ListPairWriterTest, FileThatTakesTheBackupNameIsLeftAlone) {
   const testing::TempFolder folder;
   WriteOldPair(folder);
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-  calls.link = [link = calls.link](const char* from, const char* to) {
-    if (FromBackup(to, "")) {
-      std::ofstream(to) << "theirs";
-    }
+  calls.link = [link = calls.link](const fs::path& from, const fs::path& to) {
+    if (FromBackup(to, {})) std::ofstream(to) << "theirs";
     return link(from, to);
   };
   const std::string error = ReplaceWith(calls);
@@ -315,15 +339,16 @@ TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenAwayIsNamed) {
     const testing::TempFolder folder;
     fs::create_directory("share");
     ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-    calls.link = FailingWhere(calls.link, IntoTurkish, EIO);
-    calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-    calls.unlink = [](const char*) {
-      errno = EROFS;
-      return -1;
+    calls.link = FailingWhere(calls.link, IntoTurkish, kIoError);
+    calls.move = FailingWhere(calls.move, IntoTurkish, kIoError);
+    calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
+    calls.unlink = [](const fs::path&) {
+      SetSystemError(kReadOnly);
+      return false;
     };
     EXPECT_EQ(ReplaceWith(calls, replace),
-              "share/turkish: cannot move into place: " + SystemText(EIO) +
-                  "; the new share/english could not be taken away again (" + SystemText(EROFS) +
+              InShare("turkish") + ": cannot move into place: " + Reason(kIoError) + "; the new " +
+                  InShare("english") + " could not be taken away again (" + Reason(kReadOnly) +
                   ")");
   }
 }
@@ -331,8 +356,6 @@ TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenAwayIsNamed) {
 // A lookup between any two steps finds the old pair, the new pair or a
 // refusal, and the lookup after the import finds the new pair; so too when
 // the Turkish list fails to go in and the old English list goes back.
-// (On Windows the writer does not yet hold the new English list between
-// the renames.)
 TEST(ListPairWriterTest, ReaderBetweenTheStepsNeverFindsAMixedPair) {
   struct Case {
     std::string_view name;
@@ -367,12 +390,35 @@ TEST(ListPairWriterTest, ReaderBetweenTheStepsNeverFindsAMixedPair) {
   }
 }
 
+// The program keeps the Turkish list open when its English list could not
+// be opened. On Windows that list cannot be replaced, so the old pair stays;
+// elsewhere the new pair goes in, and the reader's next lookup finds it.
+TEST(ListPairWriterTest, TurkishListHeldByAReaderDuringForce) {
+  const testing::TempFolder folder;
+  WriteOldPair(folder);
+  WordList reader;
+  reader.Bind("share/turkish");
+  reader.Open();
+  const std::string error = ReplaceWith(ListPairWriter::SystemCalls());
+  reader.Close();
+#ifdef _WIN32
+  EXPECT_EQ(error,
+            InShare("turkish") + ": cannot move into place: " + Reason(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(LookUpApple(), kOldPair);
+#else
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(LookUpApple(), kNewPair);
+#endif
+  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+}
+
+#ifndef _WIN32
 TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
   const testing::TempFolder folder;
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
   calls.fchmod = [](int, mode_t) {
     errno = EPERM;
-    return -1;
+    return false;
   };
   {
     ListPairWriter writer("share", true, calls);
