@@ -150,14 +150,18 @@ void ListPairWriter::MoveIntoPlace() {
   // The new list first: once the old one is held, no reader gets to lock
   // the new one before the writer does.
   HoldNewEnglish();
-  if (!Hold(english_.path)) {
-    Fail(english_.path, "in use by another program", "close it, then import again");
+  for (const Target* target : {&english_, &turkish_}) {
+    if (!Hold(target->path)) {
+      Fail(target->path, "in use by another program", "close it, then import again");
+    }
   }
   Reached(Step::kLocked);
-  // The two backups share their last part, which is how a later import
-  // finds the pair.
+  // The backups share their last part with the new English list's temporary
+  // name, which is how a later import finds the pair, and tells by the lock
+  // on that list whether its import still runs.
   Backups backups;
-  const fs::path english_backup = list_pair::FreeName(folder_, "english.old");
+  const fs::path english_backup =
+      folder_ / Utf8Path(".english.old" + PathText(english_.temp.extension()));
   if (KeepOld(english_.path, english_backup)) {
     backups.english = english_backup;
     const fs::path turkish_backup = TurkishBackupOf(english_backup);
@@ -246,14 +250,27 @@ void ListPairWriter::MendBrokenImport() {
   if (error) return;
   std::vector<fs::path> english_backups;
   for (const fs::directory_entry& entry : entries) {
-    if (PathText(entry.path().filename()).starts_with(".english.old.")) {
-      english_backups.push_back(entry.path());
+    const std::string name = PathText(entry.path().filename());
+    if (name.starts_with(".english.old.")) english_backups.push_back(entry.path());
+    // One whose English partner is gone has done its work: the import that
+    // made it could not remove it (on Windows while a reader held the list).
+    if (name.starts_with(".turkish.old.") &&
+        !Exists(folder_ / Utf8Path(".english.old" + PathText(entry.path().extension())))) {
+      Remove(entry.path());
     }
   }
-  for (const fs::path& english_backup : english_backups) {
-    const bool held = Hold(english_backup);
+  const auto held_elsewhere = [this](const fs::path& path) {
+    const bool free = Hold(path);
     Release();
-    if (!held) continue;
+    return !free;
+  };
+  for (const fs::path& english_backup : english_backups) {
+    const fs::path new_english =
+        folder_ / Utf8Path(".english" + PathText(english_backup.extension()));
+    if (held_elsewhere(english_backup) || held_elsewhere(new_english) ||
+        (!Exists(new_english) && held_elsewhere(english_.path))) {
+      continue;
+    }
     const fs::path turkish_backup = TurkishBackupOf(english_backup);
     Backups backups{english_backup, {}};
     if (Exists(turkish_backup)) backups.turkish = turkish_backup;

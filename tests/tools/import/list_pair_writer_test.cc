@@ -327,8 +327,8 @@ TEST(ListPairWriterTest, FileThatTakesTheBackupNameIsLeftAlone) {
   const std::string error = ReplaceWith(calls);
   const std::string theirs = NameStartingWith("share", ".english.old.");
   ASSERT_NE(theirs, "");
-  EXPECT_EQ(error, "share/english: cannot keep the old list to put back: share/" + theirs +
-                       " exists already");
+  EXPECT_EQ(error, InShare("english") + ": cannot keep the old list to put back: " +
+                       InShare(theirs) + " exists already");
   EXPECT_EQ(ReadFile("share" / fs::path(theirs)), "theirs");
   EXPECT_EQ(LookUpApple(), kOldPair);
 }
@@ -390,28 +390,6 @@ TEST(ListPairWriterTest, ReaderBetweenTheStepsNeverFindsAMixedPair) {
   }
 }
 
-// The program keeps the Turkish list open when its English list could not
-// be opened. On Windows that list cannot be replaced, so the old pair stays;
-// elsewhere the new pair goes in, and the reader's next lookup finds it.
-TEST(ListPairWriterTest, TurkishListHeldByAReaderDuringForce) {
-  const testing::TempFolder folder;
-  WriteOldPair(folder);
-  WordList reader;
-  reader.Bind("share/turkish");
-  reader.Open();
-  const std::string error = ReplaceWith(ListPairWriter::SystemCalls());
-  reader.Close();
-#ifdef _WIN32
-  EXPECT_EQ(error,
-            InShare("turkish") + ": cannot move into place: " + Reason(ERROR_SHARING_VIOLATION));
-  EXPECT_EQ(LookUpApple(), kOldPair);
-#else
-  EXPECT_EQ(error, "");
-  EXPECT_EQ(LookUpApple(), kNewPair);
-#endif
-  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
-}
-
 #ifndef _WIN32
 TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
   const testing::TempFolder folder;
@@ -429,25 +407,23 @@ TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
 }
 #endif
 
-// A reader that holds the old English list (the program between two
-// lookups) makes the import fail before anything is replaced.
-TEST(ListPairWriterTest, OldEnglishListHeldByAReaderIsNotReplaced) {
-  const testing::TempFolder folder;
-  WriteOldPair(folder);
-  WordList reader;
-  reader.Bind("share/english");
-  reader.Open();
-  {
-    ListPairWriter writer("share", true);
-    writer.Open();
-    AddNewPair(writer);
-    EXPECT_EQ(testing::ErrorOf<ImportError>([&] { writer.Commit(); }),
-              testing::NativePath("share/english") +
-                  ": in use by another program: close it, then import again");
+// A reader that holds an old list makes the import fail before anything is
+// replaced: the program keeps both lists open between two lookups, and only
+// the Turkish one when its English list could not be opened.
+TEST(ListPairWriterTest, ListHeldByAReaderIsNotReplaced) {
+  for (const char* held : {"english", "turkish"}) {
+    SCOPED_TRACE(held);
+    const testing::TempFolder folder;
+    WriteOldPair(folder);
+    WordList reader;
+    reader.Bind("share/" + std::string(held));
+    reader.Open();
+    EXPECT_EQ(ReplaceWith(ListPairWriter::SystemCalls()),
+              InShare(held) + ": in use by another program: close it, then import again");
+    reader.Close();
+    EXPECT_EQ(LookUpApple(), kOldPair);
+    EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
   }
-  reader.Close();
-  EXPECT_EQ(LookUpApple(), kOldPair);
-  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
 }
 
 // An import that dies at each step in turn leaves what the next import
