@@ -267,24 +267,30 @@ TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInTakesAFirstEnglishListAwa
   EXPECT_EQ(Names("share"), std::set<std::string>{"turkish"});
 }
 
-TEST(ListPairWriterTest, OldEnglishListThatCannotBeKeptIsNotReplaced) {
-  const testing::TempFolder folder;
-  folder.Write("share/english", "old\n");
-  folder.Write("share/turkish", "eski\n");
-  ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-  calls.link = FailingWhere(calls.link, Always, kNoLinks);
-  calls.copy = FailingWhere(calls.copy, Always, kDiskFull);
-  int renames = 0;
-  calls.rename = [&renames, rename = calls.rename](const fs::path& from, const fs::path& to) {
-    ++renames;
-    return rename(from, to);
-  };
-  EXPECT_EQ(ReplaceWith(calls),
-            InShare("english") + ": cannot keep the old list to put back: " + Reason(kDiskFull));
-  EXPECT_EQ(renames, 0);
-  EXPECT_EQ(ReadFile("share/english"), "old\n");
-  EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
-  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+// Either old list that cannot be kept stops the import before any rename,
+// and a backup already made goes again.
+TEST(ListPairWriterTest, OldListThatCannotBeKeptIsNotReplaced) {
+  for (const char* list : {"english", "turkish"}) {
+    SCOPED_TRACE(list);
+    const testing::TempFolder folder;
+    WriteOldPair(folder);
+    const auto of_list = [list](const fs::path& from, const fs::path&) {
+      return from.filename() == list;
+    };
+    ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+    calls.link = FailingWhere(calls.link, of_list, kNoLinks);
+    calls.copy = FailingWhere(calls.copy, of_list, kDiskFull);
+    int renames = 0;
+    calls.rename = [&renames, rename = calls.rename](const fs::path& from, const fs::path& to) {
+      ++renames;
+      return rename(from, to);
+    };
+    EXPECT_EQ(ReplaceWith(calls),
+              InShare(list) + ": cannot keep the old list to put back: " + Reason(kDiskFull));
+    EXPECT_EQ(renames, 0);
+    EXPECT_EQ(LookUpApple(), kOldPair);
+    EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+  }
 }
 
 // Neither list can go in nor the old English list back: the new English list
