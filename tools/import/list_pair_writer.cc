@@ -271,23 +271,26 @@ void ListPairWriter::MendBrokenImport() {
         (!Exists(new_english) && held_elsewhere(english_.path))) {
       continue;
     }
+    // Its new English list, had it not gone in yet.
+    if (Exists(new_english)) Remove(new_english);
     const fs::path turkish_backup = TurkishBackupOf(english_backup);
     Backups backups{english_backup, {}};
     if (Exists(turkish_backup)) backups.turkish = turkish_backup;
-    if (Exists(english_.path) && IsKeptAs(english_.path, english_backup)) {
-      RemoveBackups(backups);
-      continue;
+    const bool english_is_old = Exists(english_.path) && IsKeptAs(english_.path, english_backup);
+    if (!english_is_old && !backups.turkish.empty()) {
+      if (Exists(turkish_.path) && IsKeptAs(turkish_.path, backups.turkish)) {
+        if (const std::string failure = Replace(english_backup, english_.path); !failure.empty()) {
+          Fail(english_.path, "cannot put back the old list left by an import that broke off",
+               failure + " (it is kept as " + PathText(english_backup) + ")");
+        }
+        backups.english.clear();
+      } else if (!Exists(english_.path) || !Exists(turkish_.path)) {
+        backups.turkish.clear();
+      }
     }
-    if (backups.turkish.empty()) {
+    if (!english_is_old && !backups.english.empty() && backups.turkish.empty()) {
       Fail(english_backup, "left by an import that broke off",
            "the old English list; check the lists, then remove it");
-    }
-    if (Exists(turkish_.path) && IsKeptAs(turkish_.path, backups.turkish)) {
-      if (const std::string failure = Replace(english_backup, english_.path); !failure.empty()) {
-        Fail(english_.path, "cannot put back the old list left by an import that broke off",
-             failure + " (it is kept as " + PathText(english_backup) + ")");
-      }
-      backups.english.clear();
     }
     RemoveBackups(backups);
   }
