@@ -24,9 +24,13 @@ namespace vorbix {
 // locked, the Turkish one. The writer holds the same lock on the English list
 // from before the first rename to after the last, on the old list and on the
 // new one alike: a reader that opens the lists meanwhile is refused ("Access
-// denied") and the next lookup finds the new pair, and a reader that holds the
-// old English list makes the writer fail before anything is replaced. So a
-// reader opens both old lists or both new ones, never one of each.
+// denied") and the next lookup finds the new pair, and a reader that holds
+// an old list makes the writer fail before anything is replaced. So a
+// reader opens both old lists or both new ones, never one of each. On
+// Windows, where a file held open cannot be replaced, the writer holds only
+// the new English list and looks at the old ones without keeping them:
+// readers share nothing there, so a reader that takes an old list after the
+// look makes its rename fail, and the English one is undone.
 //
 // With --force the old lists are first kept under other names
 // (.english.old.X and .turkish.old.X), from which an English list already
