@@ -60,6 +60,13 @@ std::string MissingFileText(const std::string& path) {
   }
 }
 
+// Whether `path` still names the file that `opened` describes.
+bool NamesFile(const std::string& path, const struct stat& opened) {
+  struct stat named;
+  return ::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+         named.st_ino == opened.st_ino;
+}
+
 }  // namespace
 
 void ReadOnlyFile::Open(const std::string& path) {
@@ -79,6 +86,11 @@ void ReadOnlyFile::Open(const std::string& path) {
   int error = ::fstat(fd, &info) == 0 ? KindError(info) : errno;
   // The lock belongs to this open, so a second open here is refused too.
   if (error == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) error = errno;
+  // A file replaced between the open and the lock is no longer the list:
+  // the import that replaces the pair holds the lock on both the old and the
+  // new English list, and a reader that locked the old one after that would
+  // pair it with the new Turkish list.
+  if (error == 0 && !NamesFile(native, info)) error = EWOULDBLOCK;
   if (error != 0) {
     ::close(fd);
     ThrowOpenError(native, error);

@@ -2,6 +2,7 @@
 // replaces a file, which is how a list is put in place without --force.
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "tools/import/list_pair_steps.h"
 #include "tools/import/list_pair_writer.h"
+#include "tools/import/utf8_path.h"
 
 namespace vorbix {
 namespace {
@@ -22,18 +24,22 @@ using list_pair::FailExists;
 
 std::string SystemText(int error) { return std::strerror(error); }
 
-// "" when `result` is a success, else the reason errno holds.
-std::string Outcome(int result) { return result == 0 ? std::string() : SystemText(errno); }
+// "" when `succeeded`, else the reason errno holds.
+std::string Outcome(bool succeeded) { return succeeded ? std::string() : SystemText(errno); }
 
 }  // namespace
 
 ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
   FileCalls calls;
-  calls.fchmod = ::fchmod;
-  calls.link = ::link;
-  calls.rename = std::rename;
-  calls.unlink = ::unlink;
-  calls.copy = [](const char* from, const char* to) {
+  calls.fchmod = [](int fd, mode_t mode) { return ::fchmod(fd, mode) == 0; };
+  calls.link = [](const fs::path& from, const fs::path& to) {
+    return ::link(from.c_str(), to.c_str()) == 0;
+  };
+  calls.rename = [](const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+  };
+  calls.unlink = [](const fs::path& path) { return ::unlink(path.c_str()) == 0; };
+  calls.copy = [](const fs::path& from, const fs::path& to) {
     std::error_code error;
     // A link stays a link: the copy is to put back what was there.
     if (fs::is_symlink(fs::symlink_status(from, error))) {
@@ -41,9 +47,9 @@ ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
     } else {
       fs::copy_file(from, to, error);
     }
-    if (!error) return 0;
+    if (!error) return true;
     errno = error.value();
-    return -1;
+    return false;
   };
   return calls;
 }
@@ -63,7 +69,7 @@ void ListPairWriter::OpenTemp(Target& target) {
   // `cp` would be; mkstemp() makes it private to its owner.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  if (calls_.fchmod(fd, 0666 & ~mask) != 0) {
+  if (!calls_.fchmod(fd, 0666 & ~mask)) {
     Fail(target.path, "cannot set its permissions", SystemText(errno));
   }
 }
@@ -80,39 +86,72 @@ void ListPairWriter::Complete(Target& target) {
 }
 
 std::string ListPairWriter::Replace(const fs::path& from, const fs::path& to) {
-  return Outcome(calls_.rename(from.c_str(), to.c_str()));
+  return Outcome(calls_.rename(from, to));
 }
 
-std::string ListPairWriter::Remove(const fs::path& path) {
-  return Outcome(calls_.unlink(path.c_str()));
+std::string ListPairWriter::Remove(const fs::path& path) { return Outcome(calls_.unlink(path)); }
+
+bool ListPairWriter::Hold(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    Fail(path, "cannot lock", SystemText(errno));
+  }
+  // As the readers do: flock(), then a look that the file locked is still
+  // the one at `path`, since it may have been replaced in between.
+  struct stat opened;
+  struct stat named;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 ||
+      ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino) {
+    ::close(fd);
+    return false;
+  }
+  held_.push_back(fd);
+  return true;
+}
+
+void ListPairWriter::HoldNewEnglish() { Hold(english_.temp); }
+
+void ListPairWriter::Release() {
+  for (const std::intptr_t fd : held_) ::close(static_cast<int>(fd));
+  held_.clear();
 }
 
 // A hard link costs nothing, but not every file system has them; a copy
 // does as well. Without either nothing may be replaced, as the old list
 // could not be put back.
-fs::path ListPairWriter::KeepOldEnglish() {
-  if (!Exists(english_.path)) return {};
+bool ListPairWriter::KeepOld(const fs::path& path, const fs::path& backup) {
+  if (!Exists(path)) return false;
   constexpr std::string_view kCannotKeep = "cannot keep the old list to put back";
-  std::string backup = (folder_ / ".english.old.XXXXXX").string();
-  // mkstemp() finds a free name; the link or the copy takes its place.
-  const int fd = ::mkstemp(backup.data());
-  if (fd < 0) Fail(english_.path, kCannotKeep, SystemText(errno));
+  if (calls_.link(path, backup)) return true;
+  // A file that another program made at that name meanwhile is its own.
+  if (errno == EEXIST) Fail(path, kCannotKeep, PathText(backup) + " exists already");
+  if (!calls_.copy(path, backup)) {
+    const int error = errno;
+    // What a copy cut short may have left.
+    if (error != EEXIST) ::unlink(backup.c_str());
+    Fail(path, kCannotKeep, SystemText(error));
+  }
+  // A later import tells by this lock that the copy is no leftover.
+  Hold(backup);
+  return true;
+}
+
+// Where a folder cannot be synced the renames stand all the same, only
+// less surely after a power cut: that is no reason to stop halfway.
+void ListPairWriter::SyncFolder() {
+  const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
   ::close(fd);
-  ::unlink(backup.c_str());
-  if (calls_.link(english_.path.c_str(), backup.c_str()) == 0) return backup;
-  if (calls_.copy(english_.path.c_str(), backup.c_str()) == 0) return backup;
-  const int error = errno;
-  // What a copy cut short may have left.
-  ::unlink(backup.c_str());
-  Fail(english_.path, kCannotKeep, SystemText(error));
 }
 
 // On a file system without hard links, rename() after a look, which leaves
 // a moment for another program to create the file in between.
 void ListPairWriter::PlaceWithoutReplacing(const Target& target) {
-  const char* temp = target.temp.c_str();
-  if (calls_.link(temp, target.path.c_str()) == 0) {
-    ::unlink(temp);
+  if (calls_.link(target.temp, target.path)) {
+    ::unlink(target.temp.c_str());
     return;
   }
   const int error = errno;
@@ -121,7 +160,7 @@ void ListPairWriter::PlaceWithoutReplacing(const Target& target) {
     Fail(target.path, "cannot move into place", SystemText(error));
   }
   if (Exists(target.path)) FailExists(target.path);
-  if (calls_.rename(temp, target.path.c_str()) != 0) {
+  if (!calls_.rename(target.temp, target.path)) {
     Fail(target.path, "cannot move into place", SystemText(errno));
   }
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+
+#include "dictionary/windows_text.h"
+#else
 #include <sys/stat.h>
 #endif
 
@@ -10,11 +14,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "dictionary/io_error.h"
+#include "dictionary/lookup.h"
+#include "dictionary/word_list.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/io_error_of.h"
 #include "tests/support/native_path.h"
@@ -29,36 +37,113 @@ namespace fs = std::filesystem;
 using testing::Names;
 using testing::ReadFile;
 using testing::SystemText;
-// The FileCalls seam, with its errno and its slashes, is the POSIX writer's.
-#ifndef _WIN32
-using PathCall = std::function<int(const char* from, const char* to)>;
+// Two pairs that tell every mix apart by what "apple" finds: the old pair
+// gives "eski", the new one "elma"; the new English list with the old
+// Turkish one gives "" and the old English list with the new Turkish one
+// gives "muz".
+constexpr std::string_view kOldEnglish = "apple\n";
+constexpr std::string_view kOldTurkish = "eski\n";
+constexpr std::string_view kOldPair = "eski";
+constexpr std::string_view kNewPair = "elma";
 
-// `call`, except where `fails` says so: then -1 with errno `error`.
-PathCall FailingWhere(PathCall call,
-                      std::function<bool(std::string_view from, std::string_view to)> fails,
-                      int error) {
-  return
-      [call = std::move(call), fails = std::move(fails), error](const char* from, const char* to) {
-        if (fails(from, to)) {
-          errno = error;
-          return -1;
-        }
-        return call(from, to);
-      };
+void WriteOldPair(const testing::TempFolder& folder) {
+  folder.Write("share/english", std::string(kOldEnglish));
+  folder.Write("share/turkish", std::string(kOldTurkish));
 }
 
-bool Always(std::string_view, std::string_view) { return true; }
-bool IntoTurkish(std::string_view, std::string_view to) { return to.ends_with("/turkish"); }
-bool FromBackup(std::string_view from, std::string_view) {
-  return from.find(".english.old.") != std::string_view::npos;
-}
-
-// Writes a new pair over share/ with `calls` and returns the error of its
-// Commit(), or "" when there is none.
-std::string ReplaceWith(const ListPairWriter::FileCalls& calls, bool replace = true) {
-  ListPairWriter writer("share", replace, calls);
-  writer.Open();
+void AddNewPair(ListPairWriter& writer) {
+  writer.Add("banana", "muz");
   writer.Add("apple", "elma");
+}
+
+// What a reader finds for "apple" in share/ now: the Turkish line, or the
+// error of its lookup.
+std::string LookUpApple() {
+  WordList english;
+  WordList turkish;
+  english.Bind("share/english");
+  turkish.Bind("share/turkish");
+  try {
+    return LookUp(english, turkish, "apple").value_or("(no match)");
+  } catch (const IOError& error) {
+    return std::string("error: ") + error.what();
+  }
+}
+
+// Fails the test unless what a reader finds is one whole pair or an error.
+void ExpectNoMixedPair(std::string_view where) {
+  const std::string found = LookUpApple();
+  EXPECT_TRUE(found == kOldPair || found == kNewPair || found.starts_with("error: "))
+      << where << ": a reader found \"" << found << "\"";
+}
+
+std::string_view StepName(ListPairWriter::Step step) {
+  switch (step) {
+    case ListPairWriter::Step::kLocked:
+      return "locked";
+    case ListPairWriter::Step::kOldListsKept:
+      return "old lists kept";
+    case ListPairWriter::Step::kEnglishInPlace:
+      return "English in place";
+    case ListPairWriter::Step::kTurkishInPlace:
+      return "Turkish in place";
+  }
+  return "?";
+}
+
+// Stands for the process dying at a step: no handler of the writer's own
+// catches it.
+struct Crash {};
+
+// The system's own error numbers for the failures the tests make, and the
+// texts the writer gives for them.
+#ifdef _WIN32
+using SystemError = DWORD;
+constexpr SystemError kIoError = ERROR_IO_DEVICE;
+constexpr SystemError kReadOnly = ERROR_WRITE_PROTECT;
+constexpr SystemError kNoLinks = ERROR_INVALID_FUNCTION;
+constexpr SystemError kDiskFull = ERROR_DISK_FULL;
+void SetSystemError(SystemError error) { ::SetLastError(error); }
+std::string Reason(SystemError error) { return vorbix::SystemText(error); }
+#else
+using SystemError = int;
+constexpr SystemError kIoError = EIO;
+constexpr SystemError kReadOnly = EROFS;
+constexpr SystemError kNoLinks = EPERM;
+constexpr SystemError kDiskFull = ENOSPC;
+void SetSystemError(SystemError error) { errno = error; }
+std::string Reason(SystemError error) { return SystemText(error); }
+#endif
+
+using PathCall = ListPairWriter::FileCalls::PathCall;
+using Where = std::function<bool(const fs::path& from, const fs::path& to)>;
+
+// `call`, except where `fails` says so: then a failure with `error`.
+PathCall FailingWhere(PathCall call, Where fails, SystemError error) {
+  return [call = std::move(call), fails = std::move(fails), error](const fs::path& from,
+                                                                   const fs::path& to) {
+    if (fails(from, to)) {
+      SetSystemError(error);
+      return false;
+    }
+    return call(from, to);
+  };
+}
+
+bool Always(const fs::path&, const fs::path&) { return true; }
+bool IntoTurkish(const fs::path&, const fs::path& to) { return to.filename() == "turkish"; }
+bool FromBackup(const fs::path& from, const fs::path&) {
+  return from.filename().string().starts_with(".english.old.");
+}
+
+// Writes the new pair over share/ with `calls` and returns the error of its
+// Commit(), or "" when there is none. `hook` runs between the steps.
+std::string ReplaceWith(const ListPairWriter::FileCalls& calls, bool replace = true,
+                        ListPairWriter::StepHook hook = {}) {
+  ListPairWriter writer("share", replace, calls);
+  writer.OnStep(std::move(hook));
+  writer.Open();
+  AddNewPair(writer);
   return testing::ErrorOf<ImportError>([&] { writer.Commit(); });
 }
 
@@ -69,7 +154,11 @@ std::string NameStartingWith(const fs::path& folder, std::string_view prefix) {
   }
   return "";
 }
-#endif
+
+// "share/NAME" as the writer names it.
+std::string InShare(std::string_view name) {
+  return testing::NativePath("share/" + std::string(name));
+}
 
 TEST(ListPairWriterTest, WritesBothListsReadableByAll) {
   const testing::TempFolder folder;
@@ -150,7 +239,6 @@ TEST(ListPairWriterTest, ListThatAppearsWhileWritingIsKept) {
   EXPECT_EQ(ReadFile("share/turkish"), "theirs\n");
 }
 
-#ifndef _WIN32
 // A file system without hard links keeps the old English list as a copy.
 TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInPutsTheOldEnglishListBack) {
   for (const bool hard_links : {true, false}) {
@@ -159,9 +247,10 @@ TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInPutsTheOldEnglishListBack
     folder.Write("share/english", "old\n");
     folder.Write("share/turkish", "eski\n");
     ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-    if (!hard_links) calls.link = FailingWhere(calls.link, Always, EPERM);
-    calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-    EXPECT_EQ(ReplaceWith(calls), "share/turkish: cannot move into place: " + SystemText(EIO));
+    if (!hard_links) calls.link = FailingWhere(calls.link, Always, kNoLinks);
+    calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
+    EXPECT_EQ(ReplaceWith(calls),
+              InShare("turkish") + ": cannot move into place: " + Reason(kIoError));
     EXPECT_EQ(ReadFile("share/english"), "old\n");
     EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
     EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
@@ -172,46 +261,82 @@ TEST(ListPairWriterTest, TurkishListThatCannotBeMovedInTakesAFirstEnglishListAwa
   const testing::TempFolder folder;
   folder.Write("share/turkish", "eski\n");
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-  calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-  EXPECT_EQ(ReplaceWith(calls), "share/turkish: cannot move into place: " + SystemText(EIO));
+  calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
+  EXPECT_EQ(ReplaceWith(calls),
+            InShare("turkish") + ": cannot move into place: " + Reason(kIoError));
   EXPECT_EQ(Names("share"), std::set<std::string>{"turkish"});
 }
 
-TEST(ListPairWriterTest, OldEnglishListThatCannotBeKeptIsNotReplaced) {
-  const testing::TempFolder folder;
-  folder.Write("share/english", "old\n");
-  folder.Write("share/turkish", "eski\n");
-  ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-  calls.link = FailingWhere(calls.link, Always, EPERM);
-  calls.copy = FailingWhere(calls.copy, Always, ENOSPC);
-  int renames = 0;
-  calls.rename = [&renames, rename = calls.rename](const char* from, const char* to) {
-    ++renames;
-    return rename(from, to);
-  };
-  EXPECT_EQ(ReplaceWith(calls),
-            "share/english: cannot keep the old list to put back: " + SystemText(ENOSPC));
-  EXPECT_EQ(renames, 0);
-  EXPECT_EQ(ReadFile("share/english"), "old\n");
-  EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
-  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+// Either old list that cannot be kept stops the import before any rename,
+// and a backup already made goes again.
+TEST(ListPairWriterTest, OldListThatCannotBeKeptIsNotReplaced) {
+  for (const char* list : {"english", "turkish"}) {
+    SCOPED_TRACE(list);
+    const testing::TempFolder folder;
+    WriteOldPair(folder);
+    const auto of_list = [list](const fs::path& from, const fs::path&) {
+      return from.filename() == list;
+    };
+    ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+    calls.link = FailingWhere(calls.link, of_list, kNoLinks);
+    calls.copy = FailingWhere(calls.copy, of_list, kDiskFull);
+    int renames = 0;
+    calls.rename = [&renames, rename = calls.rename](const fs::path& from, const fs::path& to) {
+      ++renames;
+      return rename(from, to);
+    };
+    EXPECT_EQ(ReplaceWith(calls),
+              InShare(list) + ": cannot keep the old list to put back: " + Reason(kDiskFull));
+    EXPECT_EQ(renames, 0);
+    EXPECT_EQ(LookUpApple(), kOldPair);
+    EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+  }
 }
 
-TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackIsKeptAndNamed) {
+// Neither list can go in nor the old English list back: the new English list
+// goes too, so that readers find no list rather than a mixed pair, and the
+// next import puts the old pair back.
+TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackTakesTheNewOneAway) {
   const testing::TempFolder folder;
-  folder.Write("share/english", "old\n");
-  folder.Write("share/turkish", "eski\n");
+  WriteOldPair(folder);
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-  calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-  calls.rename = FailingWhere(calls.rename, FromBackup, EROFS);
+  calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
+  calls.rename = FailingWhere(calls.rename, FromBackup, kReadOnly);
   const std::string error = ReplaceWith(calls);
   const std::string backup = NameStartingWith("share", ".english.old.");
   ASSERT_NE(backup, "") << "the old list is gone";
-  EXPECT_EQ(ReadFile("share" / fs::path(backup)), "old\n");
-  EXPECT_EQ(error, "share/turkish: cannot move into place: " + SystemText(EIO) +
-                       "; the old share/english could not be put back (" + SystemText(EROFS) +
-                       "): it is kept as share/" + backup);
-  EXPECT_EQ(ReadFile("share/turkish"), "eski\n");
+  EXPECT_EQ(ReadFile("share" / fs::path(backup)), kOldEnglish);
+  EXPECT_EQ(error, InShare("turkish") + ": cannot move into place: " + Reason(kIoError) +
+                       "; the old " + InShare("english") + " could not be put back (" +
+                       Reason(kReadOnly) + "): it is kept as " + InShare(backup) +
+                       ", and the old " + InShare("turkish") + " is still in place; the new " +
+                       InShare("english") + " is taken away");
+  EXPECT_EQ(LookUpApple(), "error: File not found");
+
+  ListPairWriter next("share", false);
+  EXPECT_EQ(testing::ErrorOf<ImportError>([&] { next.CheckTargets(); }),
+            InShare("english") + ": already exists (give --force to replace the word lists)");
+  EXPECT_EQ(LookUpApple(), kOldPair);
+  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+}
+
+// A file that another program made at the backup's name between the look
+// and the link is not the writer's to remove.
+TEST(ListPairWriterTest, FileThatTakesTheBackupNameIsLeftAlone) {
+  const testing::TempFolder folder;
+  WriteOldPair(folder);
+  ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+  calls.link = [link = calls.link](const fs::path& from, const fs::path& to) {
+    if (FromBackup(to, {})) std::ofstream(to) << "theirs";
+    return link(from, to);
+  };
+  const std::string error = ReplaceWith(calls);
+  const std::string theirs = NameStartingWith("share", ".english.old.");
+  ASSERT_NE(theirs, "");
+  EXPECT_EQ(error, InShare("english") + ": cannot keep the old list to put back: " +
+                       InShare(theirs) + " exists already");
+  EXPECT_EQ(ReadFile("share" / fs::path(theirs)), "theirs");
+  EXPECT_EQ(LookUpApple(), kOldPair);
 }
 
 TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenAwayIsNamed) {
@@ -220,25 +345,64 @@ TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenAwayIsNamed) {
     const testing::TempFolder folder;
     fs::create_directory("share");
     ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-    calls.link = FailingWhere(calls.link, IntoTurkish, EIO);
-    calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-    calls.unlink = [](const char*) {
-      errno = EROFS;
-      return -1;
+    calls.link = FailingWhere(calls.link, IntoTurkish, kIoError);
+    calls.move = FailingWhere(calls.move, IntoTurkish, kIoError);
+    calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
+    calls.unlink = [](const fs::path&) {
+      SetSystemError(kReadOnly);
+      return false;
     };
     EXPECT_EQ(ReplaceWith(calls, replace),
-              "share/turkish: cannot move into place: " + SystemText(EIO) +
-                  "; the new share/english could not be taken away again (" + SystemText(EROFS) +
+              InShare("turkish") + ": cannot move into place: " + Reason(kIoError) + "; the new " +
+                  InShare("english") + " could not be taken away again (" + Reason(kReadOnly) +
                   ")");
   }
 }
 
+// A lookup between any two steps finds the old pair, the new pair or a
+// refusal, and the lookup after the import finds the new pair; so too when
+// the Turkish list fails to go in and the old English list goes back.
+TEST(ListPairWriterTest, ReaderBetweenTheStepsNeverFindsAMixedPair) {
+  struct Case {
+    std::string_view name;
+    bool force;
+    bool turkish_fails;
+    std::string_view pair_after;
+  };
+  for (const Case& c : {Case{"--force", true, false, kNewPair},
+                        Case{"--force, Turkish list fails", true, true, kOldPair},
+                        Case{"first import", false, false, kNewPair}}) {
+    SCOPED_TRACE(c.name);
+    const testing::TempFolder folder;
+    if (c.force) {
+      WriteOldPair(folder);
+    } else {
+      fs::create_directory("share");
+    }
+    ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
+    if (c.turkish_fails) calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
+    std::set<std::string_view> steps;
+    ReplaceWith(calls, c.force, [&](ListPairWriter::Step step) {
+      steps.insert(StepName(step));
+      ExpectNoMixedPair(StepName(step));
+    });
+    EXPECT_FALSE(steps.empty());
+    const std::string after = LookUpApple();
+    if (c.force) {
+      EXPECT_EQ(after, c.pair_after);
+    } else {
+      EXPECT_EQ(after, kNewPair);
+    }
+  }
+}
+
+#ifndef _WIN32
 TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
   const testing::TempFolder folder;
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
   calls.fchmod = [](int, mode_t) {
     errno = EPERM;
-    return -1;
+    return false;
   };
   {
     ListPairWriter writer("share", true, calls);
@@ -248,6 +412,74 @@ TEST(ListPairWriterTest, ModeThatCannotBeSetIsAnError) {
   EXPECT_FALSE(fs::exists("share"));
 }
 #endif
+
+// A reader that holds an old list makes the import fail before anything is
+// replaced: the program keeps both lists open between two lookups, and only
+// the Turkish one when its English list could not be opened.
+TEST(ListPairWriterTest, ListHeldByAReaderIsNotReplaced) {
+  for (const char* held : {"english", "turkish"}) {
+    SCOPED_TRACE(held);
+    const testing::TempFolder folder;
+    WriteOldPair(folder);
+    WordList reader;
+    reader.Bind("share/" + std::string(held));
+    reader.Open();
+    EXPECT_EQ(ReplaceWith(ListPairWriter::SystemCalls()),
+              InShare(held) + ": in use by another program: close it, then import again");
+    reader.Close();
+    EXPECT_EQ(LookUpApple(), kOldPair);
+    EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+  }
+}
+
+// An import that dies at each step in turn leaves what the next import
+// mends into a whole pair: the old one while the Turkish list is not in,
+// else the new one.
+TEST(ListPairWriterTest, ImportCutShortIsMendedByTheNext) {
+  struct Case {
+    ListPairWriter::Step dies_at;
+    std::string_view pair_after;
+  };
+  for (const Case& c : {Case{ListPairWriter::Step::kOldListsKept, kOldPair},
+                        Case{ListPairWriter::Step::kEnglishInPlace, kOldPair},
+                        Case{ListPairWriter::Step::kTurkishInPlace, kNewPair}}) {
+    SCOPED_TRACE(StepName(c.dies_at));
+    const testing::TempFolder folder;
+    WriteOldPair(folder);
+    {
+      ListPairWriter writer("share", true);
+      writer.OnStep([&](ListPairWriter::Step step) {
+        if (step != c.dies_at) return;
+        // A second import meanwhile leaves a running one's backups alone.
+        const std::set<std::string> before = Names("share");
+        ListPairWriter other("share", true);
+        other.CheckTargets();
+        EXPECT_EQ(Names("share"), before);
+        throw Crash{};
+      });
+      writer.Open();
+      AddNewPair(writer);
+      EXPECT_THROW(writer.Commit(), Crash);
+    }
+    ListPairWriter next("share", true);
+    next.CheckTargets();
+    EXPECT_EQ(LookUpApple(), c.pair_after);
+    EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+  }
+}
+
+TEST(ListPairWriterTest, LeftoverThatCannotBeToldIsNamed) {
+  const testing::TempFolder folder;
+  folder.Write("share/english", "new\n");
+  folder.Write("share/turkish", "yeni\n");
+  folder.Write("share/.english.old.abc123", "old\n");
+  ListPairWriter writer("share", true);
+  EXPECT_EQ(testing::ErrorOf<ImportError>([&] { writer.CheckTargets(); }),
+            testing::NativePath("share/.english.old.abc123") +
+                ": left by an import that broke off: the old English list; check the lists, "
+                "then remove it");
+  EXPECT_EQ(ReadFile("share/.english.old.abc123"), "old\n");
+}
 
 TEST(ListPairWriterTest, FolderThatCannotBeMade) {
   const testing::TempFolder folder;

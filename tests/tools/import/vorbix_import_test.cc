@@ -150,6 +150,10 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   result = Run({"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_TRUE(result.out.starts_with("Usage: vorbix-import [-C DIR] [--force] INDEX [DICT]\n"));
+  // The three kinds of English line.
+  for (const char* kind : {"as indexed", "prints it", "alternative"}) {
+    EXPECT_NE(result.out.find(kind), std::string::npos) << kind;
+  }
   // Every option, each on a line of its own.
   for (const char* option :
        {"\n  -C DIR  ", "\n  --force  ", "\n  --help  ", "\n  --version  ", "\n  --  "}) {
