@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Windows stage of ./test.sh: cross-builds the 64-bit Release with the
-# tests (warnings as errors) in build/win64 and runs them under Wine, then
-# builds and links the 32-bit programs in build/win32. The 32-bit programs are
-# not run: this machine's kernel runs no 32-bit code, so Wine cannot start
-# them here. Every program must need no DLL beyond Windows' own.
+# The Windows stage of ./test.sh: cross-builds the 64-bit and the 32-bit
+# Release with the tests (warnings as errors) in build/win64 and build/win32,
+# and runs each build's tests under Wine: the 64-bit ones under wine64, the
+# 32-bit ones under the 32-bit Wine, whose i386 Linux side runs through
+# qemu-i386 inside scripts/win32-namespace.sh (this machine's kernel runs no
+# 32-bit code itself). Every program must need no DLL beyond Windows' own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,20 +44,11 @@ echo "Windows, 64-bit: build"
 cross_build build/win64 64 ON x86_64-w64-mingw32-objdump
 
 echo "Windows, 64-bit: tests under Wine"
-WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT
-# One server for the whole run, and the prefix made once before the tests:
-# its first start takes several seconds. Wine's own processes keep the
-# streams they were started with, so they get none of ours.
-wineserver -p </dev/null >/dev/null 2>&1
-/usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
-ctest --test-dir build/win64 --output-on-failure -j "$jobs"
+scripts/wine-ctest.sh scripts/wine-run.sh build/win64 -j "$jobs"
 
-echo "Windows, 32-bit: build and link (not run)"
-cross_build build/win32 32 OFF i686-w64-mingw32-objdump
+echo "Windows, 32-bit: build"
+cross_build build/win32 32 ON i686-w64-mingw32-objdump
+
+echo "Windows, 32-bit: tests under the 32-bit Wine on an emulated x86"
+scripts/win32-namespace.sh scripts/wine-ctest.sh scripts/wine32-run.sh build/win32 -j "$jobs"
 echo "Windows stage passed."
