@@ -27,13 +27,13 @@ check_dlls() {
   fi
 }
 
-# cross_build DIR BITS TESTS OBJDUMP: a Release build with warnings as
-# errors in DIR with the MinGW toolchain of BITS, its tests ON or OFF, and
-# every program it makes checked for DLLs.
+# cross_build DIR BITS OBJDUMP: a Release build with its tests and warnings
+# as errors in DIR with the MinGW toolchain of BITS, and every program it
+# makes checked for DLLs.
 cross_build() {
-  local dir=$1 bits=$2 tests=$3 objdump=$4
+  local dir=$1 bits=$2 objdump=$3
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS="$tests" "${launcher[@]}" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   while IFS= read -r exe; do
     check_dlls "$exe" "$objdump"
@@ -41,14 +41,19 @@ cross_build() {
 }
 
 echo "Windows, 64-bit: build"
-cross_build build/win64 64 ON x86_64-w64-mingw32-objdump
+cross_build build/win64 64 x86_64-w64-mingw32-objdump
 
 echo "Windows, 64-bit: tests under Wine"
 scripts/wine-ctest.sh scripts/wine-run.sh build/win64 -j "$jobs"
 
 echo "Windows, 32-bit: build"
-cross_build build/win32 32 ON i686-w64-mingw32-objdump
+started=$SECONDS
+cross_build build/win32 32 i686-w64-mingw32-objdump
 
 echo "Windows, 32-bit: tests under the 32-bit Wine on an emulated x86"
-scripts/win32-namespace.sh scripts/wine-ctest.sh scripts/wine32-run.sh build/win32 -j "$jobs"
+# Twice as many tests at once as processors: a test spends much of its time
+# waiting, on the Wine server and on windows, and the longest test alone
+# (vorbix_import_test) then sets the run's length.
+scripts/win32-namespace.sh scripts/wine-ctest.sh scripts/wine32-run.sh build/win32 -j "$((jobs * 2))"
+echo "Windows, 32-bit: build and tests took $((SECONDS - started)) s"
 echo "Windows stage passed."
