@@ -31,8 +31,8 @@ build() {
 build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVORBIX_SANITIZE=ON -DVORBIX_BENCH=OFF
 
-# Windows: the 64-bit programs and their tests under Wine, the 32-bit
-# programs built and linked.
+# Windows: the 64-bit and the 32-bit programs and their tests under Wine (the
+# 32-bit Wine on an emulated x86, scripts/win32-namespace.sh).
 scripts/test-windows.sh
 
 # Fuzzing: each target for a bounded time from its committed seeds, with

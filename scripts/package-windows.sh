@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Sets up everything that is missing, cross-builds a Release for 64-bit
-# Windows in build/windows, imports FreeDict's English-Turkish dictionary
-# into the package's share\ with the Linux vorbix-import (built in
-# build/release), and writes build/windows/vorbix-<version>-win64.zip:
+# Sets up everything that is missing, cross-builds a Release for 64-bit and
+# one for 32-bit Windows (in build/windows/win64 and build/windows/win32),
+# imports FreeDict's English-Turkish dictionary into the packages' share\
+# with the Linux vorbix-import (built in build/release), stages each package
+# in build/windows/stage-win64/vorbix and build/windows/stage-win32/vorbix,
+# and zips them as build/windows/vorbix-<version>-win64.zip and
+# build/windows/vorbix-<version>-win32.zip. Both hold the same files:
 #   vorbix/vorbix.exe            the window program
 #   vorbix/vorbix-lookup.exe     vorbix/vorbix-import.exe
 #   vorbix/share/english         vorbix/share/turkish
 #   vorbix/word-lists-copyright.txt, README.txt, GPL-2.txt, GPL-3.txt
 # Unzipped anywhere, the programs started in vorbix\ (as Explorer starts
-# them) find their lists. Only the 64-bit build is packed: it is the one
-# the tests run.
+# them) find their lists. README.txt names the Windows the package is for.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,31 +23,27 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 index=/usr/share/dictd/freedict-eng-tur.index
-
-# The Windows programs.
-cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DVORBIX_GUI=ON -DVORBIX_TESTS=OFF -DVORBIX_BENCH=OFF \
-  "${launcher[@]}" >/dev/null
 targets=(vorbix vorbix-lookup vorbix-import)
-cmake --build build/windows -j "$jobs" --target "${targets[@]}"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+declare -A triplet=([64]=x86_64-w64-mingw32 [32]=i686-w64-mingw32)
+
+# The Windows programs, for each Windows in its own build folder.
+for bits in 64 32; do
+  cmake -S . -B "build/windows/win$bits" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DVORBIX_GUI=ON -DVORBIX_TESTS=OFF -DVORBIX_BENCH=OFF \
+    "${launcher[@]}" >/dev/null
+  cmake --build "build/windows/win$bits" -j "$jobs" --target "${targets[@]}"
+done
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/win64/CMakeCache.txt)
 
 # The Linux vorbix-import, to make the lists here.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build build/release -j "$jobs" --target vorbix-import
 
-stage=build/windows/package
-rm -rf "$stage"
-mkdir -p "$stage/vorbix"
-for target in "${targets[@]}"; do
-  exe=$(find build/windows -name "$target.exe" -not -path '*/CMakeFiles/*' | head -n 1)
-  if [ -z "$exe" ]; then
-    echo "package-windows.sh: the build made no $target.exe" >&2
-    exit 1
-  fi
-  x86_64-w64-mingw32-strip -o "$stage/vorbix/$target.exe" "$exe"
-done
-build/release/tools/vorbix-import -C "$stage/vorbix" "$index" >/dev/null
+# What both packages hold beside the programs, made once in $common.
+common=build/windows/common
+rm -rf "$common"
+mkdir -p "$common"
+build/release/tools/vorbix-import -C "$common" "$index" >/dev/null
 
 # Text files for Windows: CR LF line ends.
 crlf() { sed 's/\r*$/\r/'; }
@@ -76,13 +74,16 @@ TEXT
 The complete text of the GNU General Public License version 2 is in
 GPL-2.txt beside this file.
 TEXT
-} | crlf >"$stage/vorbix/word-lists-copyright.txt"
-crlf </usr/share/common-licenses/GPL-2 >"$stage/vorbix/GPL-2.txt"
-crlf </usr/share/common-licenses/GPL-3 >"$stage/vorbix/GPL-3.txt"
+} | crlf >"$common/word-lists-copyright.txt"
+crlf </usr/share/common-licenses/GPL-2 >"$common/GPL-2.txt"
+crlf </usr/share/common-licenses/GPL-3 >"$common/GPL-3.txt"
 
-{
-  echo "Vorbix Dictionary $version for 64-bit Windows"
-  echo "============================================="
+# readme BITS: the package's README.txt, which names the Windows it is for.
+readme() {
+  local bits=$1 title
+  title="Vorbix Dictionary $version for $bits-bit Windows"
+  echo "$title"
+  sed 's/./=/g' <<<"$title"
   cat <<'TEXT'
 
 A small, fast English-Turkish dictionary: type an English word and read its
@@ -90,7 +91,15 @@ Turkish entry. Nothing to install: unzip the folder anywhere and start the
 programs from it.
 
 TEXT
+  if ((bits == 64)); then
+    echo "This package is for 64-bit Windows. For 32-bit Windows take"
+    echo "vorbix-$version-win32.zip."
+  else
+    echo "This package is for 32-bit Windows. It runs on 64-bit Windows too,"
+    echo "but there vorbix-$version-win64.zip is the one to take."
+  fi
   cat <<'TEXT'
+
 vorbix.exe            the dictionary window. Double-click it: it reads the
                       word lists in share\ beside it (it looks for share\ in
                       the folder it is started in, which Explorer makes the
@@ -109,9 +118,35 @@ The word lists are FreeDict's English-Turkish dictionary (GPL-2.0-or-later,
 see word-lists-copyright.txt). The programs are free software under the GNU
 General Public License, version 3 or later (GPL-3.txt).
 TEXT
-} | crlf >"$stage/vorbix/README.txt"
+}
 
-zip_file=$PWD/build/windows/vorbix-$version-win64.zip
-rm -f "$zip_file"
-(cd "$stage" && zip -q -X -r "$zip_file" vorbix)
-unzip -l "$zip_file"
+# Each package: its programs, stripped with the strip of its own Windows, and
+# the common files, staged in build/windows/stage-winBITS/vorbix and zipped.
+for bits in 64 32; do
+  strip=${triplet[$bits]}-strip
+  stage=build/windows/stage-win$bits/vorbix
+  rm -rf "$(dirname "$stage")"
+  mkdir -p "$stage"
+  for target in "${targets[@]}"; do
+    exe=$(find "build/windows/win$bits" -name "$target.exe" -not -path '*/CMakeFiles/*' | head -n 1)
+    if [ -z "$exe" ]; then
+      echo "package-windows.sh: the $bits-bit build made no $target.exe" >&2
+      exit 1
+    fi
+    "$strip" -o "$stage/$target.exe" "$exe"
+  done
+  cp -r "$common/." "$stage/"
+  readme "$bits" | crlf >"$stage/README.txt"
+
+  zip_file=$PWD/build/windows/vorbix-$version-win$bits.zip
+  rm -f "$zip_file"
+  (cd "$(dirname "$stage")" && zip -q -X -r "$zip_file" vorbix)
+  unzip -l "$zip_file"
+done
+
+# The two packages differ in their programs' code alone.
+if ! diff <(cd build/windows/stage-win64 && find . | sort) \
+    <(cd build/windows/stage-win32 && find . | sort); then
+  echo "package-windows.sh: the 64-bit and 32-bit packages hold different files (above)" >&2
+  exit 1
+fi

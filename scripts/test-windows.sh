@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Windows stage of ./test.sh: cross-builds the 64-bit Release with the
-# tests (warnings as errors) in build/win64 and runs them under Wine, then
-# builds and links the 32-bit programs in build/win32. The 32-bit programs are
-# not run: this machine's kernel runs no 32-bit code, so Wine cannot start
-# them here. Every program must need no DLL beyond Windows' own.
+# The Windows stage of ./test.sh: cross-builds the 64-bit and the 32-bit
+# Release with the tests (warnings as errors) in build/win64 and build/win32,
+# and runs each build's tests under Wine: the 64-bit ones under wine64, the
+# 32-bit ones under the 32-bit Wine, whose i386 Linux side runs through
+# qemu-i386 inside scripts/win32-namespace.sh (this machine's kernel runs no
+# 32-bit code itself). Every program must need no DLL beyond Windows' own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,13 +27,13 @@ check_dlls() {
   fi
 }
 
-# cross_build DIR BITS TESTS OBJDUMP: a Release build with warnings as
-# errors in DIR with the MinGW toolchain of BITS, its tests ON or OFF, and
-# every program it makes checked for DLLs.
+# cross_build DIR BITS OBJDUMP: a Release build with its tests and warnings
+# as errors in DIR with the MinGW toolchain of BITS, and every program it
+# makes checked for DLLs.
 cross_build() {
-  local dir=$1 bits=$2 tests=$3 objdump=$4
+  local dir=$1 bits=$2 objdump=$3
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS="$tests" "${launcher[@]}" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   while IFS= read -r exe; do
     check_dlls "$exe" "$objdump"
@@ -40,23 +41,19 @@ cross_build() {
 }
 
 echo "Windows, 64-bit: build"
-cross_build build/win64 64 ON x86_64-w64-mingw32-objdump
+cross_build build/win64 64 x86_64-w64-mingw32-objdump
 
 echo "Windows, 64-bit: tests under Wine"
-WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT
-# One server for the whole run, and the prefix made once before the tests:
-# its first start takes several seconds. Wine's own processes keep the
-# streams they were started with, so they get none of ours.
-wineserver -p </dev/null >/dev/null 2>&1
-/usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
-ctest --test-dir build/win64 --output-on-failure -j "$jobs"
+scripts/wine-ctest.sh scripts/wine-run.sh build/win64 -j "$jobs"
 
-echo "Windows, 32-bit: build and link (not run)"
-cross_build build/win32 32 OFF i686-w64-mingw32-objdump
+echo "Windows, 32-bit: build"
+started=$SECONDS
+cross_build build/win32 32 i686-w64-mingw32-objdump
+
+echo "Windows, 32-bit: tests under the 32-bit Wine on an emulated x86"
+# Twice as many tests at once as processors: a test spends much of its time
+# waiting, on the Wine server and on windows, and the longest test alone
+# (vorbix_import_test) then sets the run's length.
+scripts/win32-namespace.sh scripts/wine-ctest.sh scripts/wine32-run.sh build/win32 -j "$((jobs * 2))"
+echo "Windows, 32-bit: build and tests took $((SECONDS - started)) s"
 echo "Windows stage passed."
