@@ -115,3 +115,7 @@ zip_file=$PWD/build/windows/vorbix-$version-win64.zip
 rm -f "$zip_file"
 (cd "$stage" && zip -q -X -r "$zip_file" vorbix)
 unzip -l "$zip_file"
+
+# The installer, for both builds: build/windows/vorbix-<version>-setup.exe.
+scripts/package-installer.sh build/windows/stage-win64/vorbix build/windows/stage-win32/vorbix \
+  "$version" "build/windows/vorbix-$version-setup.exe"
