@@ -53,6 +53,9 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GP
 !define MUI_ICON "${__FILEDIR__}\..\vorbix.ico"
 !define MUI_UNICON "${__FILEDIR__}\..\vorbix.ico"
 !define MUI_ABORTWARNING
+; The stock welcome speaks of closing other programs and of system files,
+; none of which applies to a program installed for one user.
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartVorbix
 
@@ -68,6 +71,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GP
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Turkish"
 
+LangString WelcomeText ${LANG_ENGLISH} "Setup installs Vorbix Dictionary ${VERSION}, an English-Turkish dictionary, for you alone: it needs no administrator rights.$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_TURKISH} "Kurulum, İngilizce-Türkçe sözlük Vorbix Dictionary ${VERSION} sürümünü yalnızca sizin için kurar: yönetici izni gerekmez.$\r$\n$\r$\nDevam etmek için İleri düğmesine basın."
 LangString KeptFile ${LANG_ENGLISH} "Kept, not installed by Setup:"
 LangString KeptFile ${LANG_TURKISH} "Kurulumla gelmediği için bırakıldı:"
 

@@ -83,6 +83,20 @@ appdata=$(win cmd /c echo %APPDATA%)
 folder="$local_appdata\\Programs\\Vorbix"
 shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Vorbix Dictionary.lnk"
 
+step "the pages in the system's language"
+# The installer's window title says which language its pages speak. It is
+# left open on its first page and ended with the prefix's processes.
+for case in "en_US.UTF-8:Vorbix Dictionary Setup" "tr_TR.UTF-8:Vorbix Dictionary Kurulumu"; do
+  locale=${case%%:*} setup_title=${case#*:}
+  LANG=$locale LC_ALL=$locale wine "$setup" >/dev/null 2>&1 &
+  setup_pid=$!
+  until_true xdotool search --onlyvisible --name "^$setup_title\$" ||
+    fail "$locale: no window \"$setup_title\": $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')"
+  wineserver -k
+  wait "$setup_pid" || true
+  echo "$locale: $setup_title"
+done
+
 step "a silent install into a fresh prefix"
 run_installer
 unix_folder=$(unix_path "$folder")
