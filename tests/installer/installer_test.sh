@@ -4,8 +4,10 @@
 # shortcut, uninstall entry), the version information of every program, the
 # installed vorbix.exe started from its shortcut and finding a word in the
 # installed lists, a second install over the first, a silent uninstall that
-# keeps and names a file the user added, and an install into a folder of the
-# user's choice that uninstalls to nothing.
+# keeps and names a file the user added, an install into a folder of the
+# user's choice that uninstalls to nothing, and on a 32-bit Windows (a 32-bit
+# prefix) the 32-bit programs. First of all, the pages' language follows the
+# system's.
 #
 #   installer_test.sh <setup.exe> <64-bit package folder> <32-bit package folder>
 #                     <version> <installed_info.exe> <window_texts.exe>
@@ -92,7 +94,7 @@ for case in "en_US.UTF-8:Vorbix Dictionary Setup" "tr_TR.UTF-8:Vorbix Dictionary
   setup_pid=$!
   until_true xdotool search --onlyvisible --name "^$setup_title\$" ||
     fail "$locale: no window \"$setup_title\": $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')"
-  wineserver -k
+  wineserver -k || true
   wait "$setup_pid" || true
   echo "$locale: $setup_title"
 done
@@ -136,7 +138,7 @@ check_registry() {
   size=$(($(reg_value EstimatedSize)))
   files=$(files_in "$(unix_path "$where")" | wc -l)
   local bytes
-  bytes=$(find "$(unix_path "$where")" -type f -printf '%s\n' | paste -sd+ | bc)
+  bytes=$(find "$(unix_path "$where")" -type f -printf '%s\n' | awk '{ n += $1 } END { print n }')
   ((size >= bytes / 1024 - files && size <= bytes / 1024 + files)) ||
     fail "EstimatedSize $size KiB for $bytes bytes"
 }
@@ -232,6 +234,10 @@ run_installer '/D=C:\Vorbix' words
 check_registry "$chosen"
 link=$(info shortcut "$shortcut")
 check_equal "the shortcut's working folder" "$(field folder <<<"$link")" "$chosen"
+# Installed again without /D=, it goes where the earlier install is.
+run_installer
+[[ ! -e "$unix_folder" ]] || fail "installing again went to the default folder, not to $chosen"
+check_registry "$chosen"
 wine "$chosen\\uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller ended with $?"
 wineserver -w
 [[ ! -e "$(unix_path "$chosen")" ]] || fail "$chosen is still there: $(files_in "$(unix_path "$chosen")")"
@@ -239,4 +245,19 @@ left=$(ours_on_disk)
 [[ -z "$left" ]] || fail "left behind: $left"
 win reg query 'HKCU\Software' /s | grep -iq vorbix && fail "left in the registry: $(win reg query 'HKCU\Software' /s | grep -i vorbix)"
 echo "nothing of ours is left"
+
+step "on 32-bit Windows, the 32-bit programs"
+(
+  export WINEPREFIX="$work/prefix32" WINEARCH=win32
+  wine wineboot -i >/dev/null 2>&1 || fail "no 32-bit Wine prefix"
+  run_installer
+  installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Vorbix')
+  [[ -n "$installed" ]] || fail "nothing installed in the 32-bit prefix"
+  [[ "$(files_in "$installed")" == "$(expected_files)" ]] || fail "32-bit: other files"
+  while IFS= read -r file; do
+    cmp -s "$stage32/$file" "$installed/$file" || fail "$file is not the 32-bit package's"
+  done < <(files_in "$stage32")
+  wineserver -k || true
+)
+echo "installed the 32-bit programs"
 echo "installer_test.sh: passed"

@@ -39,7 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# shellcheck source=until_true.sh
+# shellcheck source=tests/win32/until_true.sh
 source "$(dirname "$0")/until_true.sh"
 
 number_file="$work/display"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that drive Windows programs from outside.
 # until_true COMMAND...: waits up to 60 s for the command to succeed, since
 # windows answer in their own time under Wine; returns 1 when it never does.
