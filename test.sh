@@ -35,6 +35,10 @@ build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVORBIX_SANITIZE=ON -DVORBIX_BENC
 # 32-bit Wine on an emulated x86, scripts/win32-namespace.sh).
 scripts/test-windows.sh
 
+# The Windows installer: made from the packages, then installed, run,
+# installed again and uninstalled under the 32-bit Wine.
+scripts/test-installer.sh
+
 # Fuzzing: each target for a bounded time from its committed seeds, with
 # AddressSanitizer and UndefinedBehaviorSanitizer. What a run adds to the
 # corpus stays in build/fuzz; an input that fails is kept in build/fuzz/crashes.

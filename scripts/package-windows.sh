@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything that is missing, cross-builds a Release for 64-bit and
-# one for 32-bit Windows (in build/windows/win64 and build/windows/win32),
+# one for 32-bit Windows (in build/windows/win64 and build/windows/win32, or
+# takes the programs of the test builds build/win64 and build/win32),
 # imports FreeDict's English-Turkish dictionary into the packages' share\
 # with the Linux vorbix-import (built in build/release), stages each package
 # in build/windows/stage-win64/vorbix and build/windows/stage-win32/vorbix,
@@ -26,14 +27,23 @@ index=/usr/share/dictd/freedict-eng-tur.index
 targets=(vorbix vorbix-lookup vorbix-import)
 declare -A triplet=([64]=x86_64-w64-mingw32 [32]=i686-w64-mingw32)
 
-# The Windows programs, for each Windows in its own build folder.
+# The Windows programs, for each Windows in its own build folder. The test
+# builds of scripts/test-windows.sh (build/win64, build/win32: Release, with
+# warnings as errors) make the same programs, so where one is there its
+# programs are packed instead of building them a second time.
+declare -A build_dir
 for bits in 64 32; do
-  cmake -S . -B "build/windows/win$bits" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DVORBIX_GUI=ON -DVORBIX_TESTS=OFF -DVORBIX_BENCH=OFF \
-    "${launcher[@]}" >/dev/null
-  cmake --build "build/windows/win$bits" -j "$jobs" --target "${targets[@]}"
+  if [ -f "build/win$bits/CMakeCache.txt" ]; then
+    build_dir[$bits]=build/win$bits
+  else
+    build_dir[$bits]=build/windows/win$bits
+    cmake -S . -B "${build_dir[$bits]}" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DVORBIX_GUI=ON -DVORBIX_TESTS=OFF -DVORBIX_BENCH=OFF \
+      "${launcher[@]}" >/dev/null
+  fi
+  cmake --build "${build_dir[$bits]}" -j "$jobs" --target "${targets[@]}"
 done
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/win64/CMakeCache.txt)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${build_dir[64]}/CMakeCache.txt")
 
 # The Linux vorbix-import, to make the lists here.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
@@ -128,7 +138,7 @@ for bits in 64 32; do
   rm -rf "$(dirname "$stage")"
   mkdir -p "$stage"
   for target in "${targets[@]}"; do
-    exe=$(find "build/windows/win$bits" -name "$target.exe" -not -path '*/CMakeFiles/*' | head -n 1)
+    exe=$(find "${build_dir[$bits]}" -name "$target.exe" -not -path '*/CMakeFiles/*' | head -n 1)
     if [ -z "$exe" ]; then
       echo "package-windows.sh: the $bits-bit build made no $target.exe" >&2
       exit 1
@@ -150,3 +160,7 @@ if ! diff <(cd build/windows/stage-win64 && find . | sort) \
   echo "package-windows.sh: the 64-bit and 32-bit packages hold different files (above)" >&2
   exit 1
 fi
+
+# The installer, for both builds: build/windows/vorbix-<version>-setup.exe.
+scripts/package-installer.sh build/windows/stage-win64/vorbix build/windows/stage-win32/vorbix \
+  "$version" "build/windows/vorbix-$version-setup.exe"

@@ -1,4 +1,4 @@
-// The application manifest vorbix.manifest, read as XML from the committed file.
+// The application manifest vorbix.manifest, read as XML as the build filled it in.
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ TEST_F(ManifestTest, IsAnAssemblyManifestInUtf8) {
   EXPECT_EQ(root_->ns, "urn:schemas-microsoft-com:asm.v1");
   EXPECT_EQ(root_->Attribute("manifestVersion"), "1.0");
   const Element& identity = root_->One("assemblyIdentity");
-  EXPECT_EQ(identity.Attribute("version"), "1.0.0.0");
+  EXPECT_EQ(identity.Attribute("version"), VORBIX_VERSION_QUAD) << "the project's version";
   EXPECT_EQ(identity.Attribute("type"), "win32");
   EXPECT_NE(identity.Attribute("name"), "(missing)");
   root_->One("description");

@@ -39,15 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to 60 s for a command to succeed: the windows answer in their
-# own time under Wine.
-until_true() {
-  local deadline=$((SECONDS + 60))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.2
-  done
-}
+# shellcheck source=tests/win32/until_true.sh
+source "$(dirname "$0")/until_true.sh"
 
 number_file="$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &

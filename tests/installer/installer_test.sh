@@ -1,0 +1,263 @@
+#!/bin/bash
+# The Windows installer as a user meets it, under Wine in a fresh prefix with
+# an Xvfb of its own: a silent install, what it put where (files, Start-menu
+# shortcut, uninstall entry), the version information of every program, the
+# installed vorbix.exe started from its shortcut and finding a word in the
+# installed lists, a second install over the first, a silent uninstall that
+# keeps and names a file the user added, an install into a folder of the
+# user's choice that uninstalls to nothing, and on a 32-bit Windows (a 32-bit
+# prefix) the 32-bit programs. First of all, the pages' language follows the
+# system's.
+#
+#   installer_test.sh <setup.exe> <64-bit package folder> <32-bit package folder>
+#                     <version> <installed_info.exe> <window_texts.exe>
+#
+# The installer is a 32-bit program: run this inside scripts/win32-namespace.sh,
+# under tests/win32/with_display.sh:
+#   scripts/win32-namespace.sh tests/win32/with_display.sh \
+#     tests/installer/installer_test.sh ...
+set -euo pipefail
+
+setup=$(realpath "$1")
+stage64=$(realpath "$2")
+stage32=$(realpath "$3")
+version=$4
+installed_info=$(realpath "$5")
+window_texts=$(realpath "$6")
+title="Vorbix Dictionary for English-Turkish"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorbix'
+
+fail() {
+  echo "installer_test.sh: $*" >&2
+  exit 1
+}
+step() { echo "-- $* (${SECONDS}s)"; }
+
+# tests/win32/with_display.sh gives the X server and the fresh prefix; the
+# window manager lets xdotool give the program's window the focus.
+[[ -n "${DISPLAY:-}" && -n "${WINEPREFIX:-}" ]] || fail "run under tests/win32/with_display.sh"
+work=$(mktemp -d /tmp/vorbix-installer.XXXXXX)
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+trap 'kill "$openbox_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# shellcheck source=../win32/until_true.sh
+source "$(dirname "$0")/../win32/until_true.sh"
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+# The 64-bit loader for the 64-bit programs, Wine's own among them; the
+# installer and the uninstaller go through `wine`, which starts the 32-bit
+# one (here by way of qemu, far slower).
+wine64=/usr/lib/wine/wine64
+"$wine64" wineboot -i >/dev/null 2>&1 || fail "no Wine prefix"
+
+# Wine's own output ends lines with CR LF.
+win() { "$wine64" "$@" 2>/dev/null | tr -d '\r'; }
+info() { win "$installed_info" "$@"; }
+# The value of "key value" lines for a key.
+field() { sed -n "s/^$1 //p"; }
+unix_path() { winepath -u "$1" 2>/dev/null; }
+# The uninstall entry's value of a name, or nothing when there is none.
+reg_value() {
+  win reg query "$uninstall_key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+# Our files and folders anywhere in the user's profile, and our registry
+# entries. The uninstaller's log in the temporary folder is left out.
+ours_on_disk() {
+  find "$WINEPREFIX/drive_c/users" -iname '*vorbix*' -not -name vorbix-uninstall.log
+}
+uninstall_entries() {
+  win reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
+    grep -c 'DisplayName *REG_SZ *Vorbix Dictionary$' || true
+}
+run_installer() {
+  wine "$setup" /S "$@" >/dev/null 2>&1 || fail "the installer ended with $? ($*)"
+  wineserver -w
+}
+# The package's files, with the uninstaller that the installer adds.
+expected_files() {
+  { (cd "$stage64" && find . -type f | sed 's|^\./||'); echo uninstall.exe; } | LC_ALL=C sort
+}
+files_in() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+
+local_appdata=$(win cmd /c echo %LOCALAPPDATA%)
+appdata=$(win cmd /c echo %APPDATA%)
+folder="$local_appdata\\Programs\\Vorbix"
+shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Vorbix Dictionary.lnk"
+
+step "the pages in the system's language"
+# The installer's window title says which language its pages speak. It is
+# left open on its first page and ended with the prefix's processes.
+for case in "en_US.UTF-8:Vorbix Dictionary Setup" "tr_TR.UTF-8:Vorbix Dictionary Kurulumu"; do
+  locale=${case%%:*} setup_title=${case#*:}
+  LANG=$locale LC_ALL=$locale wine "$setup" >/dev/null 2>&1 &
+  setup_pid=$!
+  until_true xdotool search --onlyvisible --name "^$setup_title\$" ||
+    fail "$locale: no window \"$setup_title\": $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')"
+  wineserver -k || true
+  wait "$setup_pid" || true
+  echo "$locale: $setup_title"
+done
+
+step "a silent install into a fresh prefix"
+run_installer
+unix_folder=$(unix_path "$folder")
+[[ -d "$unix_folder" ]] || fail "nothing in $folder: $(ours_on_disk)"
+[[ "$(files_in "$unix_folder")" == "$(expected_files)" ]] ||
+  fail "installed files differ: $(diff <(expected_files) <(files_in "$unix_folder") | tr '\n' ' ')"
+while IFS= read -r file; do
+  cmp -s "$stage64/$file" "$unix_folder/$file" || fail "$file is not the 64-bit package's"
+done < <(files_in "$stage64")
+echo "installed $(files_in "$unix_folder" | wc -l) files into $folder, the 64-bit programs"
+
+step "the Start-menu shortcut"
+[[ -f "$(unix_path "$shortcut")" ]] || fail "no shortcut $shortcut"
+link=$(info shortcut "$shortcut") || fail "cannot read the shortcut: $link"
+check_equal() { [[ "$2" == "$3" ]] || fail "$1 is \"$2\", not \"$3\""; }
+check_equal "the shortcut's target" "$(field target <<<"$link")" "$folder\\vorbix.exe"
+check_equal "the shortcut's working folder" "$(field folder <<<"$link")" "$folder"
+check_equal "the shortcut's icon" "$(field icon <<<"$link")" "$folder\\vorbix.exe"
+check_equal "the shortcut's icon index" "$(field icon_index <<<"$link")" 0
+check_equal "the shortcut's arguments" "$(field arguments <<<"$link")" ""
+echo "$shortcut starts vorbix.exe in $folder"
+
+step "the uninstall entry"
+check_registry() {
+  local where=$1
+  check_equal DisplayName "$(reg_value DisplayName)" "Vorbix Dictionary"
+  check_equal DisplayVersion "$(reg_value DisplayVersion)" "$version"
+  check_equal Publisher "$(reg_value Publisher)" "The Vorbix team"
+  check_equal DisplayIcon "$(reg_value DisplayIcon)" "$where\\vorbix.exe,0"
+  check_equal InstallLocation "$(reg_value InstallLocation)" "$where"
+  check_equal UninstallString "$(reg_value UninstallString)" "\"$where\\uninstall.exe\""
+  check_equal QuietUninstallString "$(reg_value QuietUninstallString)" "\"$where\\uninstall.exe\" /S"
+  check_equal NoModify "$(reg_value NoModify)" 0x1
+  check_equal NoRepair "$(reg_value NoRepair)" 0x1
+  # The size in KiB of what was installed, give or take a KiB a file.
+  local size files
+  size=$(($(reg_value EstimatedSize)))
+  files=$(files_in "$(unix_path "$where")" | wc -l)
+  local bytes
+  bytes=$(find "$(unix_path "$where")" -type f -printf '%s\n' | awk '{ n += $1 } END { print n }')
+  ((size >= bytes / 1024 - files && size <= bytes / 1024 + files)) ||
+    fail "EstimatedSize $size KiB for $bytes bytes"
+}
+check_registry "$folder"
+echo "$uninstall_key holds the ten values"
+
+step "the version information of every program, 64-bit and 32-bit"
+IFS=. read -r -a parts <<<"$version"
+while ((${#parts[@]} < 4)); do parts+=(0); done
+quad=$(IFS=.; echo "${parts[*]}")
+check_version() {
+  local exe=$1 machine=$2 name
+  name=$(basename "$exe")
+  local windows_path
+  windows_path=$(winepath -w "$exe" 2>/dev/null)
+  check_equal "$exe's machine" "$(info machine "$windows_path" | field machine)" "$machine"
+  local text
+  text=$(info version "$windows_path") || fail "$exe: $text"
+  check_equal "$name's file version" "$(field file_version <<<"$text")" "$quad"
+  check_equal "$name's product version" "$(field product_version <<<"$text")" "$quad"
+  check_equal "$name's FileVersion" "$(field FileVersion <<<"$text")" "$version"
+  check_equal "$name's ProductVersion" "$(field ProductVersion <<<"$text")" "$version"
+  check_equal "$name's ProductName" "$(field ProductName <<<"$text")" "Vorbix Dictionary"
+  check_equal "$name's OriginalFilename" "$(field OriginalFilename <<<"$text")" "$name"
+  check_equal "$name's file type" "$(field file_type <<<"$text")" 1
+  [[ -n "$(field FileDescription <<<"$text")" ]] || fail "$name has no FileDescription"
+  field LegalCopyright <<<"$text" | grep -q '^Copyright (C) [0-9]* The Vorbix team' ||
+    fail "$name's LegalCopyright: $(field LegalCopyright <<<"$text")"
+  echo "$exe: $(field FileDescription <<<"$text") $(field FileVersion <<<"$text")"
+}
+for exe in vorbix.exe vorbix-lookup.exe vorbix-import.exe; do
+  check_version "$unix_folder/$exe" x86-64
+  check_version "$stage32/$exe" i386
+done
+
+step "vorbix.exe started from its shortcut"
+# The word's entry is the Turkish line of the first English line that
+# begins with it.
+word=apple
+line=$(grep -n -m1 "^$word" "$unix_folder/share/english" | cut -d: -f1)
+[[ -n "$line" ]] || fail "no \"$word\" in the installed lists"
+entry=$(sed -n "${line}p" "$unix_folder/share/turkish")
+# Started from a folder without share\, as Explorer starts a shortcut: only
+# the shortcut's working folder lets the program find its lists.
+(cd "$work" && exec "$wine64" start /unix "$(unix_path "$shortcut")" >/dev/null 2>&1) ||
+  fail "wine start did not start the shortcut"
+texts() { win "$window_texts" "$1"; }
+until_true xdotool search --onlyvisible --name "^$title\$" ||
+  fail "no main window: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')"
+window=$(xdotool search --onlyvisible --name "^$title\$" | head -n1)
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool type --delay 100 "$word"
+shows_entry() { texts "$title" | grep -Fq "control Edit $entry"; }
+until_true shows_entry || fail "typed \"$word\", the window shows: $(texts "$title" | grep Edit)"
+echo "typed \"$word\": $entry"
+xdotool key alt+F4
+wineserver -w
+
+step "a second install over the first"
+echo "an earlier copy" >"$unix_folder/vorbix-lookup.exe"
+run_installer
+cmp -s "$stage64/vorbix-lookup.exe" "$unix_folder/vorbix-lookup.exe" || fail "vorbix-lookup.exe not replaced"
+[[ "$(files_in "$unix_folder")" == "$(expected_files)" ]] || fail "the second install left other files"
+check_equal "the number of uninstall entries" "$(uninstall_entries)" 1
+shortcuts=$(find "$(unix_path "$appdata")" "$(unix_path "$local_appdata")" -iname '*.lnk' | grep -ic vorbix || true)
+check_equal "the number of shortcuts" "$shortcuts" 1
+check_registry "$folder"
+echo "one entry, one shortcut"
+
+step "a silent uninstall keeps a file the user added, and names it"
+echo "my words" >"$unix_folder/my words.txt"
+quiet=$(reg_value QuietUninstallString)
+uninstaller=$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<<"$quiet")
+wine "$uninstaller" /S >/dev/null 2>&1 || fail "the uninstaller ended with $?"
+# The uninstaller hands its work to a copy of itself in the temporary folder,
+# which can remove the original: wait for every process of the prefix.
+wineserver -w
+check_equal "what is left in $folder" "$(files_in "$unix_folder")" "my words.txt"
+[[ -z "$(reg_value DisplayName)" ]] || fail "the uninstall entry is still there"
+[[ ! -e "$(unix_path "$shortcut")" ]] || fail "the shortcut is still there"
+log=$(unix_path "$(win cmd /c echo %TEMP%)\\vorbix-uninstall.log")
+tr -d '\r' <"$log" | grep -Fxq "Kept, not installed by Setup: $folder\\my words.txt" ||
+  fail "the uninstaller's log does not name the user's file: $(cat "$log")"
+echo "kept and named: my words.txt"
+rm -rf "$unix_folder"
+
+step "an install into a folder of the user's choice, then a silent uninstall"
+chosen='C:\Vorbix words'
+# As typed at a prompt: the rest of the command line after /D=, unquoted.
+run_installer '/D=C:\Vorbix' words
+[[ "$(files_in "$(unix_path "$chosen")")" == "$(expected_files)" ]] || fail "nothing in $chosen"
+[[ ! -e "$unix_folder" ]] || fail "/D= installed into the default folder too"
+check_registry "$chosen"
+link=$(info shortcut "$shortcut")
+check_equal "the shortcut's working folder" "$(field folder <<<"$link")" "$chosen"
+# Installed again without /D=, it goes where the earlier install is.
+run_installer
+[[ ! -e "$unix_folder" ]] || fail "installing again went to the default folder, not to $chosen"
+check_registry "$chosen"
+wine "$chosen\\uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller ended with $?"
+wineserver -w
+[[ ! -e "$(unix_path "$chosen")" ]] || fail "$chosen is still there: $(files_in "$(unix_path "$chosen")")"
+left=$(ours_on_disk)
+[[ -z "$left" ]] || fail "left behind: $left"
+win reg query 'HKCU\Software' /s | grep -iq vorbix && fail "left in the registry: $(win reg query 'HKCU\Software' /s | grep -i vorbix)"
+echo "nothing of ours is left"
+
+step "on 32-bit Windows, the 32-bit programs"
+(
+  export WINEPREFIX="$work/prefix32" WINEARCH=win32
+  wine wineboot -i >/dev/null 2>&1 || fail "no 32-bit Wine prefix"
+  run_installer
+  installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Vorbix')
+  [[ -n "$installed" ]] || fail "nothing installed in the 32-bit prefix"
+  [[ "$(files_in "$installed")" == "$(expected_files)" ]] || fail "32-bit: other files"
+  while IFS= read -r file; do
+    cmp -s "$stage32/$file" "$installed/$file" || fail "$file is not the 32-bit package's"
+  done < <(files_in "$stage32")
+  wineserver -k || true
+)
+echo "installed the 32-bit programs"
+echo "installer_test.sh: passed"
