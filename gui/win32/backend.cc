@@ -43,8 +43,6 @@ Application::Native::~Native() {
   if (font != nullptr) DeleteObject(font);
   if (bold_font != nullptr) DeleteObject(bold_font);
   if (ok_glyph != nullptr) ImageList_Destroy(ok_glyph);
-  if (icon != nullptr) DestroyIcon(icon);
-  if (small_icon != nullptr) DestroyIcon(small_icon);
   if (com_initialized) CoUninitialize();
 }
 
@@ -78,20 +76,9 @@ void Backend::Initialize(Application& application) {
   // The imaging component that decodes pictures is a COM server.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   native.com_initialized = SUCCEEDED(com);
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  native.icon =
-      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                    GetSystemMetrics(SM_CYICON), 0));
-  native.small_icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXSMICON),
-                                                    GetSystemMetrics(SM_CYSMICON), 0));
-  if (native.icon == nullptr) {
-    // Without MAINICON, the system's application icon; shared, never freed.
-    native.icon = CopyIcon(LoadIconW(nullptr, MAKEINTRESOURCEW(32512)));  // IDI_APPLICATION
-  }
   native.font = MessageFont(false);
   native.bold_font = MessageFont(true);
-  win32::RegisterFormClass(native);
+  win32::RegisterFormClass();
 }
 
 void Backend::CreateNativeWindow(Form& /*form*/) {
@@ -154,10 +141,23 @@ void Backend::ProcessMessages(Application& application, bool wait) {
   bool any = false;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     any = true;
-    if (message.message != WM_QUIT) win32::DispatchOne(application, message);
+    if (message.message == WM_QUIT) {
+      // Someone asked the thread's loop to end (PostQuitMessage, a session
+      // ending): the application ends, as on "Exit". It is not posted again:
+      // this loop is the program's only one, and a WM_QUIT left waiting
+      // would end every message box shown on the way out.
+      application.RequestTermination();
+    } else {
+      win32::DispatchOne(application, message);
+    }
   }
-  if (wait && !any && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    win32::DispatchOne(application, message);
+  if (wait && !any) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      application.RequestTermination();  // WM_QUIT, as above
+    } else if (got > 0) {
+      win32::DispatchOne(application, message);
+    }
   }
 }
 

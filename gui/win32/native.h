@@ -25,10 +25,8 @@
 namespace vorbix::gui {
 
 struct Application::Native {
-  HFONT font = nullptr;       // the system's message font: the forms' default
-  HFONT bold_font = nullptr;  // the same in bold
-  HICON icon = nullptr;       // MAINICON, or the system's application icon
-  HICON small_icon = nullptr;
+  HFONT font = nullptr;           // the system's message font: the forms' default
+  HFONT bold_font = nullptr;      // the same in bold
   HIMAGELIST ok_glyph = nullptr;  // the OK glyph of BitBtn kind "ok"
   bool com_initialized = false;
   ~Native();
