@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "gui/backend.h"
+#include "gui/win32/display_scale.h"
 #include "gui/win32/native.h"
 #include "gui/win32/window_class.h"
 
@@ -94,6 +95,17 @@ void Handle(Call& call) {
       RestoreFocus(form);
       call.handled = true;
       break;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale, or the scale changed: the
+      // layout again at the new DPI, in the frame that Windows suggests.
+      LayOutForDpi(form, LOWORD(call.wparam));
+      const RECT& suggested = *FromInteger<const RECT*>(call.lparam);
+      SetWindowPos(call.window, nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      call.handled = true;
+      break;
+    }
     case WM_DRAWITEM:
       DrawPicture(form, *FromInteger<const DRAWITEMSTRUCT*>(call.lparam));
       call.result = TRUE;
@@ -218,7 +230,10 @@ Form::~Form() {
   }
 }
 
-Form::Native::~Native() = default;
+Form::Native::~Native() {
+  if (font != nullptr) DeleteObject(font);
+  if (bold_font != nullptr) DeleteObject(bold_font);
+}
 
 std::string Form::Caption() const { return win32::WindowText(native_->window); }
 
