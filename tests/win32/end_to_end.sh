@@ -59,7 +59,7 @@ export DISPLAY=":$(head -n1 "$number_file")"
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 # A Turkish keyboard map before Wine starts: Wine takes the X server's map
-# once, and with it xdotool types 'ç' as a key of its own.
+# once, and with it 'ç' is a key of its own (keysym ccedilla).
 setxkbmap tr || fail "no Turkish keyboard map (setxkbmap, package x11-xkb-utils)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 "$loader" wineboot -i >/dev/null 2>&1 || fail "no Wine prefix"
@@ -91,7 +91,7 @@ echo "main window at $left,$top, $width x $height on $desktop_width x $desktop_h
 # A Turkish letter typed into the word box, which has the focus: no English
 # word begins with it, so the result area shows an empty line.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool type --delay 100 "ç"
+xdotool key --delay 100 ccedilla
 holds_turkish_letter() { texts "$title" | grep -Fxq "control Edit ç"; }
 until_true holds_turkish_letter ||
   fail "typed \"ç\", the word box holds: $(texts "$title" | grep Edit | head -n1)"
