@@ -50,7 +50,7 @@ void TForm1::FormCreate() {
         std::fprintf(stderr, "%s: %.*s: %.*s\n", Owner().Title().c_str(),
                      static_cast<int>(path.size()), path.data(), static_cast<int>(message.size()),
                      message.data());
-        Owner().MessageBox("English or Turkish files can not find!");
+        Owner().ShowMessage("English or Turkish files can not find!");
       },
       [this] { Owner().RequestTermination(); });
 }

@@ -72,13 +72,16 @@ ModalResult Application::ShowModal(Form& form) {
   const auto ended = [&] { return form.modal_result_ != kModalNone || terminated_; };
   if (!ended()) RunLoopUntil(ended);
   if (form.modal_result_ == kModalNone) form.modal_result_ = kModalCancel;
-  Backend::HideForm(form);
+  // The other windows are enabled before this one goes: hiding the active
+  // window hands activation to an enabled window, and were ours all still
+  // disabled, some other program's window would take it, focus and all.
   Backend::SetModal(form, false);
+  Backend::HideForm(form);
   form.shown_modally_ = false;
   return form.modal_result_;
 }
 
-void Application::MessageBox(std::string_view text) const {
+void Application::ShowMessage(std::string_view text) const {
   Backend::ShowMessageBox(title_, std::string(text));
 }
 

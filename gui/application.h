@@ -84,8 +84,10 @@ class Application {
   Form* MainForm() const { return main_form_; }
 
   // The plain message box: the title as its caption, `text`, one OK button.
-  // Returns once the user has dismissed it.
-  void MessageBox(std::string_view text) const;
+  // Returns once the user has dismissed it. Not called MessageBox: windows.h
+  // makes that name a macro, and the files that include it would see a
+  // member of another name.
+  void ShowMessage(std::string_view text) const;
 
   // The exception boundary. Runs `handler`; an exception that leaves it ends
   // it there and is shown in the standard error dialog. OK on the dialog

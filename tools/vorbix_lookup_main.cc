@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/console_input.h"
 #include "tools/lookup_command.h"
 #include "tools/program_arguments.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   const vorbix::StandardStreams streams;
   const std::vector<std::string> arguments = vorbix::ProgramArguments(argc, argv);
   const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-  return vorbix::LookupMain(args, std::cin, std::cout, std::cerr);
+  vorbix::StandardInput input;
+  return vorbix::LookupMain(args, input.Stream(), std::cout, std::cerr);
 }

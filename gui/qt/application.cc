@@ -86,10 +86,28 @@ void Backend::ShowForm(Form& form) {
   window.activateWindow();
 }
 
-void Backend::HideForm(Form& form) { qt::WindowOf(form)->hide(); }
+void Backend::HideForm(Form& form) {
+  qt::FormWindow& window = *qt::WindowOf(form);
+  const bool was_active = window.isActiveWindow();
+  window.hide();
+  // Hiding ends Qt's modal block of the other windows; the window is made
+  // an ordinary one only now, as Qt takes no change of modality while it is
+  // shown.
+  if (window.windowModality() != Qt::NonModal) window.setWindowModality(Qt::NonModal);
+  // The main window takes over, with the focus where it left it; without a
+  // desktop that does it (a bare X server, offscreen) none would be active.
+  Form* main = form.Owner().MainForm();
+  if (was_active && main != nullptr && main != &form && main->Visible()) {
+    qt::WindowOf(*main)->activateWindow();
+  }
+}
 
 void Backend::SetModal(Form& form, bool modal) {
-  qt::WindowOf(form)->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  qt::FormWindow& window = *qt::WindowOf(form);
+  // A shown window stays modal until HideForm hides it, which ends the block.
+  if (modal || window.isHidden()) {
+    window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  }
 }
 
 void Backend::RequestClose(Form& form) {

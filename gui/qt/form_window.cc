@@ -11,6 +11,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   // anything happens is the close action's business.
   if (Backend::CloseRequested(*form_)) {
     event->accept();
+    // A modal run ended: hidden now, as at the end of every modal run, so
+    // that the main window takes over.
+    Backend::HideForm(*form_);
   } else {
     event->ignore();
   }

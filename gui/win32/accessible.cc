@@ -2,6 +2,11 @@
 // names it by its window text, or an edit by the label before it; a result
 // area has neither, so the layout's name and description are handed out in
 // place of the standard ones, and everything else is the standard object's.
+//
+// COM's identity rules hold: every interface that the object hands out is
+// its own (IAccessible, IOleWindow, IEnumVARIANT, each passing its calls on
+// to the standard object), so whichever a screen reader asks for, asked
+// back for IUnknown or IAccessible it reaches this object and its names.
 #include <oleacc.h>
 
 #include <new>
@@ -34,21 +39,33 @@ HRESULT Give(const std::wstring& text, BSTR* out) {
 // The standard accessible object of a control, with the name and the
 // description it was given. Screen readers may keep it after the window is
 // gone, so it holds its own copy of both.
-class NamedAccessible final : public IAccessible {
+class NamedAccessible final : public IAccessible, public IOleWindow, public IEnumVARIANT {
  public:
   NamedAccessible(IAccessible* standard, AccessibleText text)
-      : standard_(standard), text_(std::move(text)) {}
+      : standard_(standard), text_(std::move(text)) {
+    // What the standard object offers besides IAccessible, to pass on.
+    standard_->QueryInterface(__uuidof(IOleWindow), reinterpret_cast<void**>(&window_));
+    standard_->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&children_));
+  }
   NamedAccessible(const NamedAccessible&) = delete;
   NamedAccessible& operator=(const NamedAccessible&) = delete;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (out == nullptr) return E_POINTER;
+    *out = nullptr;
     if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
       *out = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
+    } else if (iid == __uuidof(IOleWindow) && window_ != nullptr) {
+      *out = static_cast<IOleWindow*>(this);
+    } else if (iid == __uuidof(IEnumVARIANT) && children_ != nullptr) {
+      *out = static_cast<IEnumVARIANT*>(this);
+    } else {
+      // Anything else the standard object may have would answer for
+      // another identity: none of it.
+      return E_NOINTERFACE;
     }
-    return standard_->QueryInterface(iid, out);
+    AddRef();
+    return S_OK;
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
   ULONG STDMETHODCALLTYPE Release() override {
@@ -56,6 +73,21 @@ class NamedAccessible final : public IAccessible {
     if (left == 0) delete this;
     return left;
   }
+
+  // IOleWindow
+  HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override { return window_->GetWindow(window); }
+  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enter) override {
+    return window_->ContextSensitiveHelp(enter);
+  }
+
+  // IEnumVARIANT: the children, as the standard object counts them. A clone
+  // is an enumerator of its own, the standard object's.
+  HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* items, ULONG* fetched) override {
+    return children_->Next(count, items, fetched);
+  }
+  HRESULT STDMETHODCALLTYPE Skip(ULONG count) override { return children_->Skip(count); }
+  HRESULT STDMETHODCALLTYPE Reset() override { return children_->Reset(); }
+  HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override { return children_->Clone(copy); }
 
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     return standard_->GetTypeInfoCount(count);
@@ -142,9 +174,15 @@ class NamedAccessible final : public IAccessible {
   }
 
  private:
-  ~NamedAccessible() { standard_->Release(); }
+  ~NamedAccessible() {
+    if (window_ != nullptr) window_->Release();
+    if (children_ != nullptr) children_->Release();
+    standard_->Release();
+  }
 
   IAccessible* standard_;
+  IOleWindow* window_ = nullptr;
+  IEnumVARIANT* children_ = nullptr;
   AccessibleText text_;
   LONG references_ = 1;
 };
@@ -167,7 +205,8 @@ LRESULT CALLBACK NamedControl(HWND window, UINT message, WPARAM wparam, LPARAM l
         standard->Release();
         return DefSubclassProc(window, message, wparam, lparam);
       }
-      const LRESULT result = LresultFromObject(__uuidof(IAccessible), wparam, named);
+      const LRESULT result =
+          LresultFromObject(__uuidof(IAccessible), wparam, static_cast<IAccessible*>(named));
       named->Release();
       return result;
     }

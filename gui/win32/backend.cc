@@ -15,19 +15,6 @@
 namespace vorbix::gui {
 namespace {
 
-HFONT MessageFont(bool bold) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  LOGFONTW font{};
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-    font = metrics.lfMessageFont;
-  } else {
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
-  }
-  if (bold) font.lfWeight = FW_BOLD;
-  return CreateFontIndirectW(&font);
-}
-
 // The window the dialogs belong to: the program's active window, so that
 // they stay in front of it and it takes no input meanwhile.
 HWND DialogOwner() {
@@ -40,11 +27,7 @@ UINT Modality(HWND owner) { return owner != nullptr ? MB_APPLMODAL : MB_TASKMODA
 }  // namespace
 
 Application::Native::~Native() {
-  if (font != nullptr) DeleteObject(font);
-  if (bold_font != nullptr) DeleteObject(bold_font);
-  if (ok_glyph != nullptr) ImageList_Destroy(ok_glyph);
-  if (icon != nullptr) DestroyIcon(icon);
-  if (small_icon != nullptr) DestroyIcon(small_icon);
+  for (const auto& [dpi, glyph] : ok_glyphs) ImageList_Destroy(glyph);
   if (com_initialized) CoUninitialize();
 }
 
@@ -72,26 +55,14 @@ std::string Backend::ExecutablePath() {
 
 void Backend::Initialize(Application& application) {
   Application::Native& native = *application.native_;
-  if (native.font != nullptr) return;
+  if (native.initialized) return;
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   // The imaging component that decodes pictures is a COM server.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   native.com_initialized = SUCCEEDED(com);
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  native.icon =
-      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                    GetSystemMetrics(SM_CYICON), 0));
-  native.small_icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXSMICON),
-                                                    GetSystemMetrics(SM_CYSMICON), 0));
-  if (native.icon == nullptr) {
-    // Without MAINICON, the system's application icon; shared, never freed.
-    native.icon = CopyIcon(LoadIconW(nullptr, MAKEINTRESOURCEW(32512)));  // IDI_APPLICATION
-  }
-  native.font = MessageFont(false);
-  native.bold_font = MessageFont(true);
-  win32::RegisterFormClass(native);
+  native.initialized = true;
+  win32::RegisterFormClass();
 }
 
 void Backend::CreateNativeWindow(Form& /*form*/) {
@@ -154,10 +125,23 @@ void Backend::ProcessMessages(Application& application, bool wait) {
   bool any = false;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     any = true;
-    if (message.message != WM_QUIT) win32::DispatchOne(application, message);
+    if (message.message == WM_QUIT) {
+      // Someone asked the thread's loop to end (PostQuitMessage, a session
+      // ending): the application ends, as on "Exit". It is not posted again:
+      // this loop is the program's only one, and a WM_QUIT left waiting
+      // would end every message box shown on the way out.
+      application.RequestTermination();
+    } else {
+      win32::DispatchOne(application, message);
+    }
   }
-  if (wait && !any && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    win32::DispatchOne(application, message);
+  if (wait && !any) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      application.RequestTermination();  // WM_QUIT, as above
+    } else if (got > 0) {
+      win32::DispatchOne(application, message);
+    }
   }
 }
 
@@ -205,33 +189,35 @@ TestHooks& Hooks() {
   return hooks;
 }
 
-HIMAGELIST OkGlyph(Application& application) {
-  Application::Native& native = application.GetNative();
-  if (native.ok_glyph != nullptr) return native.ok_glyph;
-  constexpr int kSize = 16;
+HIMAGELIST OkGlyph(Application& application, int dpi) {
+  HIMAGELIST& glyph = application.GetNative().ok_glyphs[dpi];
+  if (glyph != nullptr) return glyph;
+  // Drawn at the size it is shown at, never stretched: 16 pixels at 96 DPI.
+  const int size = MulDiv(16, dpi, 96);
+  const auto at = [dpi](int value) { return MulDiv(value, dpi, 96); };
   constexpr COLORREF kMask = RGB(255, 0, 255);
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kSize, kSize);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
   ReleaseDC(nullptr, screen);
   HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
   HBRUSH mask = CreateSolidBrush(kMask);
-  RECT all{0, 0, kSize, kSize};
+  RECT all{0, 0, size, size};
   FillRect(dc, &all, mask);
   DeleteObject(mask);
   // A green tick, the usual mark of OK.
-  HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 140, 0));
+  HPEN pen = CreatePen(PS_SOLID, at(3), RGB(0, 140, 0));
   HGDIOBJ old_pen = SelectObject(dc, pen);
-  const POINT tick[] = {{2, 8}, {6, 12}, {13, 3}};
+  const POINT tick[] = {{at(2), at(8)}, {at(6), at(12)}, {at(13), at(3)}};
   Polyline(dc, tick, 3);
   SelectObject(dc, old_pen);
   DeleteObject(pen);
   SelectObject(dc, old_bitmap);
   DeleteDC(dc);
-  native.ok_glyph = ImageList_Create(kSize, kSize, ILC_COLOR32 | ILC_MASK, 1, 0);
-  if (native.ok_glyph != nullptr) ImageList_AddMasked(native.ok_glyph, bitmap, kMask);
+  glyph = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 1, 0);
+  if (glyph != nullptr) ImageList_AddMasked(glyph, bitmap, kMask);
   DeleteObject(bitmap);
-  return native.ok_glyph;
+  return glyph;
 }
 
 }  // namespace win32

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/backend.h"
+#include "gui/win32/display_scale.h"
 #include "gui/win32/layout_data.h"
 #include "gui/win32/native.h"
 #include "gui/win32/window_class.h"
@@ -38,20 +39,6 @@ std::string_view StoredLayout(const std::string& name) {
                               const std::string& value) {
   throw std::runtime_error("Control " + object.Name() + ": unknown " + std::string(what) + " \"" +
                            value + "\"");
-}
-
-// Sizes a label to its text, as a label that sizes itself does.
-void FitToText(HWND label) {
-  const std::wstring text = Widen(win32::WindowText(label));
-  HDC dc = GetDC(label);
-  HGDIOBJ old = SelectObject(dc, win32::FromInteger<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-  RECT area{0, 0, 0, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
-            DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-  SelectObject(dc, old);
-  ReleaseDC(label, dc);
-  SetWindowPos(label, nullptr, 0, 0, area.right, area.bottom,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 struct ControlClass {
@@ -108,7 +95,6 @@ bool TakesFocus(const LayoutObject& object, bool by_default) {
 }
 
 std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, UINT id) {
-  Application& application = form.Owner();
   const ControlClass control = ClassOf(object);
   const bool tab_stop = TakesFocus(object, control.takes_focus);
   const std::string caption = object.Text(control.kind == Kind::kEdit ? "text" : "caption");
@@ -124,14 +110,14 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
   native->kind = control.kind;
   native->window = window;
   native->command_id = id;
-  HFONT font =
-      object.Flag("bold") ? application.GetNative().bold_font : application.GetNative().font;
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  // Places, sizes and fonts follow once the window's DPI is known.
+  native->layout_bounds = {object.Number("left"), object.Number("top"), object.Number("width"),
+                           object.Number("height")};
+  native->bold = object.Flag("bold");
 
   const std::string& name = object.Name();
   switch (control.kind) {
     case Kind::kLabel:
-      FitToText(window);
       return std::make_unique<Label>(form, name, std::move(native));
     case Kind::kEdit: {
       const int limit = object.Number("maxLength", 0);
@@ -148,12 +134,7 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
       native->modal_result = object.Number("modalResult", kModalNone);
       const std::string kind = object.Text("kind");
       if (kind == "ok") {
-        native->button_kind = BitBtn::Kind::kOk;
-        BUTTON_IMAGELIST glyph{};
-        glyph.himl = win32::OkGlyph(application);
-        glyph.margin.right = 3;  // between the glyph and the caption
-        glyph.uAlign = BUTTON_IMAGELIST_ALIGN_LEFT;
-        SendMessageW(window, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&glyph));
+        native->button_kind = BitBtn::Kind::kOk;  // its glyph comes with the DPI
       } else if (!kind.empty()) {
         Unsupported(object, "kind", kind);
       }
@@ -162,7 +143,11 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
     case Kind::kImage: {
       if (object.Flag("stretch")) Unsupported(object, "picture scaling", "stretch");
       const std::optional<std::string> picture = object.Find("picture");
-      if (picture) native->picture = win32::DecodePicture(*picture, native->picture_size);
+      if (picture) {
+        // Decoded now, so that a picture that cannot be read fails the build.
+        native->picture = win32::DecodePicture(*picture, win32::kLayoutDpi, native->picture_size);
+        native->picture_data = *picture;
+      }
       return std::make_unique<Image>(form, name, std::move(native));
     }
     default:
@@ -237,15 +222,20 @@ void Backend::BuildForm(Form& form) {
   const bool has_menu = bar != layout.objects.end();
   const int client_width = stored.Number("clientWidth", stored.Number("width"));
   const int client_height = stored.Number("clientHeight", stored.Number("height"));
-  RECT frame{0, 0, client_width, client_height};
-  AdjustWindowRectEx(&frame, style, has_menu ? TRUE : FALSE, ex_style);
-  HWND window =
-      CreateWindowExW(ex_style, win32::kFormClass, Widen(stored.Text("caption")).c_str(), style,
-                      stored.Number("left"), stored.Number("top"), frame.right - frame.left,
-                      frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), &form);
+  HWND window = CreateWindowExW(ex_style, win32::kFormClass, Widen(stored.Text("caption")).c_str(),
+                                style, stored.Number("left"), stored.Number("top"), client_width,
+                                client_height, owner, nullptr, GetModuleHandleW(nullptr), &form);
   if (window == nullptr) {
     throw std::runtime_error("Window " + stored.Name() + " cannot be created");
   }
+  // The layout's sizes are at 96 DPI; the window shows them at its own.
+  const int dpi = win32::WindowDpi(window);
+  const int scaled_width = win32::Scaled(client_width, dpi);
+  const int scaled_height = win32::Scaled(client_height, dpi);
+  RECT frame{0, 0, scaled_width, scaled_height};
+  win32::AdjustFrame(frame, style, has_menu, ex_style, dpi);
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   // Controls, in the layout's order; menu commands get identifiers too.
   UINT next_id = kFirstId;
@@ -302,6 +292,7 @@ void Backend::BuildForm(Form& form) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& stop : tab_stops) form.native_->tab_order.push_back(stop.second);
 
+  win32::LayOutForDpi(form, dpi);
   if (has_menu) {
     form.native_->menu = BuildMenu(layout, *bar, command_ids, true);
     SetMenu(window, form.native_->menu);
@@ -310,11 +301,11 @@ void Backend::BuildForm(Form& form) {
   // the frame allowed for (a bar of two rows), the frame grows.
   RECT client;
   GetClientRect(window, &client);
-  if (client.right != client_width || client.bottom != client_height) {
+  if (client.right != scaled_width || client.bottom != scaled_height) {
     RECT outer;
     GetWindowRect(window, &outer);
-    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + client_width - client.right,
-                 outer.bottom - outer.top + client_height - client.bottom,
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + scaled_width - client.right,
+                 outer.bottom - outer.top + scaled_height - client.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "gui/backend.h"
+#include "gui/win32/display_scale.h"
 #include "gui/win32/native.h"
 #include "gui/win32/window_class.h"
 
@@ -73,7 +74,12 @@ void Handle(Call& call) {
     case WM_CLOSE:
       // Never DefWindowProc: it would destroy the window. What happens is
       // the close procedure's business.
-      if (Backend::CloseRequested(form)) Backend::HideForm(form);
+      if (Backend::CloseRequested(form)) {
+        // A modal run ended: the other windows are enabled before this one
+        // goes, so that the owner, not some other program, is activated.
+        Backend::SetModal(form, false);
+        Backend::HideForm(form);
+      }
       call.handled = true;
       break;
     case WM_ACTIVATE:
@@ -89,6 +95,17 @@ void Handle(Call& call) {
       RestoreFocus(form);
       call.handled = true;
       break;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale, or the scale changed: the
+      // layout again at the new DPI, in the frame that Windows suggests.
+      LayOutForDpi(form, LOWORD(call.wparam));
+      const RECT& suggested = *FromInteger<const RECT*>(call.lparam);
+      SetWindowPos(call.window, nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      call.handled = true;
+      break;
+    }
     case WM_DRAWITEM:
       DrawPicture(form, *FromInteger<const DRAWITEMSTRUCT*>(call.lparam));
       call.result = TRUE;
@@ -96,6 +113,11 @@ void Handle(Call& call) {
       break;
     case WM_CTLCOLORSTATIC: {
       // Labels are transparent: the window's background shows behind them.
+      // Read-only and disabled edits ask too; they paint their own
+      // background, and a transparent one would leave old text behind.
+      const Component* control =
+          ComponentOfWindow(form, FromInteger<HWND>(static_cast<std::intptr_t>(call.lparam)));
+      if (control == nullptr || control->GetNative().kind != Kind::kLabel) break;
       HDC dc = FromInteger<HDC>(static_cast<std::intptr_t>(call.wparam));
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -126,16 +148,27 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wparam, LPARAM 
 
 }  // namespace
 
-void RegisterFormClass(const Application::Native& application) {
+void RegisterFormClass() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof(existing);
-  if (GetClassInfoExW(GetModuleHandleW(nullptr), kFormClass, &existing)) return;
+  if (GetClassInfoExW(instance, kFormClass, &existing)) return;
   WNDCLASSEXW form_class{};
   form_class.cbSize = sizeof(form_class);
   form_class.lpfnWndProc = FormProcedure;
-  form_class.hInstance = GetModuleHandleW(nullptr);
-  form_class.hIcon = application.icon;
-  form_class.hIconSm = application.small_icon;
+  form_class.hInstance = instance;
+  // The class outlives every Application (it is registered once per
+  // process), so its icons are the system's shared copies, which nobody
+  // destroys, not those of the application that happened to come first.
+  form_class.hIcon =
+      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                    GetSystemMetrics(SM_CYICON), LR_SHARED));
+  if (form_class.hIcon == nullptr) {
+    form_class.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+  }
+  form_class.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                     GetSystemMetrics(SM_CXSMICON),
+                                                     GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   form_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   form_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   form_class.lpszClassName = kFormClass;
@@ -197,7 +230,10 @@ Form::~Form() {
   }
 }
 
-Form::Native::~Native() = default;
+Form::Native::~Native() {
+  if (font != nullptr) DeleteObject(font);
+  if (bold_font != nullptr) DeleteObject(bold_font);
+}
 
 std::string Form::Caption() const { return win32::WindowText(native_->window); }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,9 @@
 namespace vorbix::gui {
 
 struct Application::Native {
-  HFONT font = nullptr;       // the system's message font: the forms' default
-  HFONT bold_font = nullptr;  // the same in bold
-  HICON icon = nullptr;       // MAINICON, or the system's application icon
-  HICON small_icon = nullptr;
-  HIMAGELIST ok_glyph = nullptr;  // the OK glyph of BitBtn kind "ok"
+  bool initialized = false;
+  // The OK glyph of BitBtn kind "ok", drawn once for each DPI.
+  std::map<int, HIMAGELIST> ok_glyphs;
   bool com_initialized = false;
   ~Native();
 };
@@ -38,6 +37,11 @@ struct Form::Native {
   HWND window = nullptr;
   HMENU menu = nullptr;
   bool centred_on_desktop = false;
+  // The DPI the window is laid out for, and the system's message font (the
+  // controls' default) at it, plain and bold.
+  int dpi = 96;
+  HFONT font = nullptr;
+  HFONT bold_font = nullptr;
   // The control that had the focus when the window was last deactivated.
   HWND last_focus = nullptr;
   // The forms that SetModal disabled, enabled again when the modal run ends.
@@ -51,7 +55,9 @@ struct Component::Native {
   enum class Kind { kComponent, kLabel, kEdit, kMemo, kBitBtn, kImage, kMenu, kCommand };
   Kind kind = Kind::kComponent;
   HWND window = nullptr;  // the control's window; none for menus and the menu bar
-  UINT command_id = 0;    // a menu command's or a control's identifier
+  Rect layout_bounds;     // as the layout gives them, at 96 DPI
+  bool bold = false;
+  UINT command_id = 0;  // a menu command's or a control's identifier
   // A menu's or a command's caption; a menu bar's or menu's items.
   std::string caption;
   std::vector<std::string> items;
@@ -63,9 +69,12 @@ struct Component::Native {
   bool tab_changes_focus = false;
   // Edit: no change event while the program sets the text itself.
   bool quiet = false;
-  // Image: the decoded picture, drawn unscaled from the control's corner.
+  // Image: the picture file, and the picture decoded at the form's DPI
+  // (one pixel per picture pixel at 96), drawn from the control's corner.
+  std::string picture_data;
   HBITMAP picture = nullptr;
   Size picture_size;
+  int picture_dpi = 96;
   ~Native();
 };
 
@@ -107,16 +116,17 @@ struct TestHooks {
 TestHooks& Hooks();
 
 // Decodes a picture file (PNG, ...) with the Windows Imaging Component into
-// a 32-bit top-down bitmap; throws std::runtime_error when it cannot.
-HBITMAP DecodePicture(std::string_view bytes, Size& size);
+// a 32-bit top-down bitmap, scaled from 96 DPI to `dpi` with the imaging
+// component's high-quality scaling; throws std::runtime_error when it cannot.
+HBITMAP DecodePicture(std::string_view bytes, int dpi, Size& size);
 
 // Gives screen readers `name` and `description` for the control `window`
 // (either may be empty, to keep Windows' own); throws std::runtime_error
 // when it cannot.
 void SetAccessibleText(HWND window, const std::string& name, const std::string& description);
 
-// The OK glyph, drawn once per application.
-HIMAGELIST OkGlyph(Application& application);
+// The OK glyph at `dpi`, drawn once per application.
+HIMAGELIST OkGlyph(Application& application, int dpi);
 
 }  // namespace win32
 }  // namespace vorbix::gui

@@ -39,7 +39,7 @@ void Check(HRESULT result, const char* step) {
 
 }  // namespace
 
-HBITMAP DecodePicture(std::string_view bytes, Size& size) {
+HBITMAP DecodePicture(std::string_view bytes, int dpi, Size& size) {
   if (bytes.size() > 0x7fffffffU) throw std::runtime_error("The picture is too large");
   ComPtr<IWICImagingFactory> factory;
   Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -69,6 +69,24 @@ HBITMAP DecodePicture(std::string_view bytes, Size& size) {
   if (width == 0 || height == 0 || width > 16384 || height > 16384) {
     throw std::runtime_error("The picture has no usable size");
   }
+  // At another scale than 96 DPI the picture is resampled once, here, and
+  // then drawn one pixel for one: sharper than stretching it at each paint.
+  IWICBitmapSource* pixels_source = converter.Get();
+  ComPtr<IWICBitmapScaler> scaler;
+  if (dpi != 96) {
+    width = static_cast<UINT>(MulDiv(static_cast<int>(width), dpi, 96));
+    height = static_cast<UINT>(MulDiv(static_cast<int>(height), dpi, 96));
+    if (width == 0 || height == 0) throw std::runtime_error("The picture has no usable size");
+    Check(factory->CreateBitmapScaler(scaler.Out()), "scaler");
+    // The best that the imaging component has; Windows before 10 knows
+    // Fant's method but not the high-quality cubic one.
+    constexpr auto kHighQualityCubic = static_cast<WICBitmapInterpolationMode>(4);
+    if (FAILED(scaler->Initialize(converter.Get(), width, height, kHighQualityCubic))) {
+      Check(scaler->Initialize(converter.Get(), width, height, WICBitmapInterpolationModeFant),
+            "scaling");
+    }
+    pixels_source = scaler.Get();
+  }
 
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -82,7 +100,7 @@ HBITMAP DecodePicture(std::string_view bytes, Size& size) {
   if (bitmap == nullptr) throw std::runtime_error("No memory for the picture");
   const UINT stride = width * 4;
   const HRESULT copied =
-      converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels));
+      pixels_source->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels));
   if (FAILED(copied)) {
     DeleteObject(bitmap);
     Check(copied, "pixels");

@@ -9,8 +9,8 @@ namespace vorbix::gui::win32 {
 // The window class of every form.
 inline constexpr const wchar_t* kFormClass = L"VorbixForm";
 
-// Registers it once per process, with the application's icon.
-void RegisterFormClass(const Application::Native& application);
+// Registers it once per process, with the program's icon.
+void RegisterFormClass();
 
 // Gives the focus to the control that last had it in `form`, or else to the
 // first in the tab order.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/about.h"
 #include "gui/testing.h"
@@ -57,6 +58,38 @@ TEST_F(AboutWindowTest, ModalResults) {
       EXPECT_FALSE(application_->Terminated());
       EXPECT_TRUE(Form1->Visible());
       EXPECT_TRUE(EnglishFile.IsOpen() && TurkishFile.IsOpen());
+    }
+  });
+}
+
+// The result area, not the word box that the window would give the focus to
+// first, holds the focus when About opens: only a window that remembers it
+// gives it back there.
+TEST_F(AboutWindowTest, EveryWayOfClosingGivesTheFocusBackToTheControlThatHadIt) {
+  const auto key = [](Key k, gui::testing::Modifiers modifiers = {}) {
+    return [=](Tformabout& about) { PressKey(about, k, modifiers); };
+  };
+  const std::pair<const char*, std::function<void(Tformabout&)>> paths[] = {
+      {"click on OK", [](Tformabout& a) { a.BitBtn1->Click(); }},
+      {"Enter", key(Key::kEnter)},
+      {"O", key(Key::kLetterO)},
+      {"Alt+O", key(Key::kLetterO, {.alt = true})},
+      {"close box", [](Tformabout& a) { a.Close(); }},
+      {"Alt+F4", key(Key::kF4, {.alt = true})},
+  };
+  WithWindow([&] {
+    for (const auto& [what, close] : paths) {
+      SCOPED_TRACE(what);
+      Form1->Memo1->SetFocus();
+      application_->ProcessMessages();
+      ASSERT_TRUE(Form1->Memo1->Focused());
+      ChooseAbout([&](Tformabout& about) {
+        EXPECT_FALSE(Form1->Memo1->Focused());
+        close(about);
+      });
+      application_->ProcessMessages();
+      EXPECT_TRUE(Form1->Memo1->Focused());
+      EXPECT_FALSE(Form1->Edit1->Focused());
     }
   });
 }

@@ -132,7 +132,7 @@ TEST_F(ExceptionBoundaryTest, MessageBoxShowsItsTextWithItsTitleAndWaits) {
     dismissed = true;
     AnswerDialog(Answer::kOk);
   });
-  application_.MessageBox("<i>Not found</i>");
+  application_.ShowMessage("<i>Not found</i>");
   EXPECT_TRUE(dismissed);
   EXPECT_EQ(seen.kind, Modal::Kind::kMessageBox);
   EXPECT_EQ(seen.caption, "gui_test");

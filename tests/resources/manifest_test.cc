@@ -19,6 +19,7 @@ struct Element {
   std::string ns;
   std::string name;
   std::map<std::string, std::string> attributes;
+  std::string text;  // the characters directly inside it
   std::vector<std::unique_ptr<Element>> children;
 
   // The children of the given name, in order.
@@ -77,6 +78,9 @@ class ManifestTest : public ::testing::Test {
           open.push_back(raw);
           break;
         }
+        case QXmlStreamReader::Characters:
+          if (!open.empty()) open.back()->text += xml.text().toString().trimmed().toStdString();
+          break;
         case QXmlStreamReader::EndElement:
           open.pop_back();
           break;
@@ -136,6 +140,19 @@ TEST_F(ManifestTest, RunsWithTheRightsOfItsUserAndNeverAsksForMore) {
       trust.One("security").One("requestedPrivileges").One("requestedExecutionLevel");
   EXPECT_EQ(level.Attribute("level"), "asInvoker");
   EXPECT_EQ(level.Attribute("uiAccess"), "false");
+}
+
+// Without it Windows stretches a 96 DPI picture of every window at other
+// scales, and the text is blurred.
+TEST_F(ManifestTest, DeclaresPerMonitorDpiAwareness) {
+  const Element& settings = root_->One("application").One("windowsSettings");
+  EXPECT_EQ(root_->One("application").ns, "urn:schemas-microsoft-com:asm.v3");
+  const Element& awareness = settings.One("dpiAwareness");
+  EXPECT_EQ(awareness.ns, "http://schemas.microsoft.com/SMI/2016/WindowsSettings");
+  EXPECT_EQ(awareness.text, "PerMonitorV2, PerMonitor");
+  const Element& aware = settings.One("dpiAware");
+  EXPECT_EQ(aware.ns, "http://schemas.microsoft.com/SMI/2005/WindowsSettings");
+  EXPECT_EQ(aware.text, "true/pm") << "for Windows before 10 1607";
 }
 
 }  // namespace

@@ -77,5 +77,40 @@ TEST_F(AccessibilityTest, ControlsAreNamedAsTheLayoutsSay) {
   EXPECT_TRUE(watch.Seen());
 }
 
+// COM's identity rules: from any interface of the object, IUnknown and then
+// IAccessible lead back to the same object, and so to the same name.
+TEST_F(AccessibilityTest, TheNameHoldsThroughEveryInterfaceOfTheObject) {
+  WriteSampleLists();
+  Start();
+  IAccessible* accessible = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(Window(*Form1->Memo1), OBJID_CLIENT, __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&accessible)),
+            S_OK);
+  IUnknown* identity = nullptr;
+  ASSERT_EQ(accessible->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&identity)),
+            S_OK);
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  const IID others[] = {__uuidof(IUnknown), __uuidof(IOleWindow), __uuidof(IEnumVARIANT)};
+  for (const IID& iid : others) {
+    IUnknown* other = nullptr;
+    if (accessible->QueryInterface(iid, reinterpret_cast<void**>(&other)) != S_OK) continue;
+    IUnknown* back = nullptr;
+    ASSERT_EQ(other->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&back)), S_OK);
+    EXPECT_EQ(back, identity) << "one object, one IUnknown";
+    IAccessible* again = nullptr;
+    ASSERT_EQ(back->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&again)), S_OK);
+    BSTR name = nullptr;
+    EXPECT_EQ(Take(again->get_accName(self, &name), name), "Result");
+    again->Release();
+    back->Release();
+    other->Release();
+  }
+  identity->Release();
+  accessible->Release();
+}
+
 }  // namespace
 }  // namespace vorbix::win32_test

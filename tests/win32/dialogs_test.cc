@@ -36,6 +36,20 @@ TEST_F(DialogsTest, AMissingListIsReportedInAMessageBoxCaptionedWithTheProgramsN
   EXPECT_TRUE(Form1->Visible());
 }
 
+// This file sees windows.h, whose MessageBox is a macro: the plain message
+// box must still be the one that gui/application.cc defines, not a member
+// renamed on the way (which would not link).
+TEST_F(DialogsTest, ThePlainMessageBoxIsReachableWhereWindowsHIsIncluded) {
+  application_.Initialize();
+  const ModalWatch watch([&](const Modal& modal) {
+    EXPECT_EQ(modal.kind, Modal::Kind::kMessageBox);
+    EXPECT_EQ(modal.text, "Ready");
+    AnswerDialog(Answer::kOk);
+  });
+  application_.ShowMessage("Ready");
+  EXPECT_TRUE(watch.Seen());
+}
+
 TEST_F(DialogsTest, OkOnTheErrorDialogGoesOn) {
   application_.Initialize();
   const ModalWatch watch([&](const Modal& modal) {

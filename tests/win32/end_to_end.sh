@@ -1,15 +1,17 @@
 #!/bin/bash
 # vorbix.exe as a person uses it, under Wine in an Xvfb of its own with a
 # window manager (openbox), driven with xdotool: the main window's title and
-# place, a word typed and its entry read back, About opened and closed with
-# O, Alt+F4, and exit code 0. What the windows show is read with
+# place, a Turkish letter typed, a word typed and its entry read back, About
+# opened and closed with O and the word box taking keys again, Alt+F4, and
+# exit code 0. What the windows show is read with
 # window_texts.exe, beside the program in the same Wine prefix.
 #
 #   end_to_end.sh <wine loader> <vorbix.exe> <window_texts.exe> <folder with share/>
 #                 [<word> <entry> [<screenshot.png>]]
 #
 # The program runs in a copy of the folder, as its current folder. With a
-# screenshot path, the main window showing the entry is saved there.
+# screenshot path, the main window showing the entry is saved there. With
+# VORBIX_TEST_DPI set, the Wine prefix has that display scale.
 set -euo pipefail
 
 loader=$1
@@ -49,8 +51,17 @@ until_true test -s "$number_file" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$number_file")"
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
+# A Turkish keyboard map before Wine starts: Wine takes the X server's map
+# once, and with it 'ç' is a key of its own (keysym ccedilla).
+setxkbmap tr || fail "no Turkish keyboard map (setxkbmap, package x11-xkb-utils)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 "$loader" wineboot -i >/dev/null 2>&1 || fail "no Wine prefix"
+# A display scale (VORBIX_TEST_DPI, 144 for 150 %), read when the program
+# starts.
+if [[ -n "${VORBIX_TEST_DPI:-}" ]]; then
+  "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$VORBIX_TEST_DPI" /f >/dev/null 2>&1 || fail "no display scale"
+fi
 
 mkdir "$work/run"
 cp -r "$lists/share" "$work/run/share"
@@ -70,8 +81,17 @@ echo "main window at $left,$top, $width x $height on $desktop_width x $desktop_h
 ((left == (desktop_width - width) / 2 && top == (desktop_height - height) / 2)) ||
   fail "not centred: $left,$top"
 
-# A word typed into the word box, which has the focus, and its entry.
+# A Turkish letter typed into the word box, which has the focus: no English
+# word begins with it, so the result area shows an empty line.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --delay 100 ccedilla
+holds_turkish_letter() { texts "$title" | grep -Fxq "control Edit ç"; }
+until_true holds_turkish_letter ||
+  fail "typed \"ç\", the word box holds: $(texts "$title" | grep Edit | head -n1)"
+echo "typed \"ç\": the word box holds it"
+xdotool key BackSpace
+
+# A word typed into the word box, and its entry.
 xdotool type --delay 100 "$word"
 shows_entry() { texts "$title" | grep -Fxq "control Edit $entry\\r\\n"; }
 until_true shows_entry || fail "typed \"$word\", the result area shows: $(texts "$title" | grep Edit)"
@@ -98,6 +118,14 @@ about_gone() { ! texts About; }
 until_true about_gone || fail "O did not close About"
 grep -Fxq "enabled 1" <<<"$(texts "$title")" || fail "the main window stays disabled"
 echo "About opened and closed with O"
+
+# The main window is active again, with the focus in the word box: keys
+# typed now reach it without anyone activating the window.
+xdotool type --delay 100 "x"
+word_box_took_key() { texts "$title" | grep -Fxq "control Edit ${word}x"; }
+until_true word_box_took_key ||
+  fail "after About, \"x\" did not reach the word box: $(texts "$title" | grep Edit | head -n1)"
+echo "after About, the word box takes keys"
 
 # Alt+F4 ends the program with exit code 0.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true

@@ -43,4 +43,11 @@ own_prefix=$(mktemp -d /tmp/vorbix-wine.XXXXXX)
 export WINEPREFIX="$own_prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
 
+# A display scale for the prefix (VORBIX_TEST_DPI: 96, 144, 192, ...): Wine
+# reads it from LogPixels when each of the prefix's programs starts.
+if [[ -n "${VORBIX_TEST_DPI:-}" ]]; then
+  "$1" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VORBIX_TEST_DPI" /f \
+    >/dev/null 2>&1
+fi
+
 "$@"

@@ -213,7 +213,7 @@ TEST_F(QtBackendTest, TheMessageBoxIsPlainTextWithOneOk) {
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     box->button(QMessageBox::Ok)->click();
   });
-  application_.MessageBox("<i>x</i>");
+  application_.ShowMessage("<i>x</i>");
   EXPECT_TRUE(watch.Seen());
 }
 

@@ -1,0 +1,181 @@
+// The windows at the display scale that the Wine prefix was given
+// (VORBIX_TEST_DPI: 96, 144 or 192): the layouts' 96 DPI values scaled,
+// rounded to the nearest pixel with halves away from zero, text and pictures
+// included; and a change of scale while the program runs.
+#include <cstdlib>
+#include <string>
+
+#include "app/about.h"
+#include "app/main.h"
+#include "gui/testing.h"
+#include "tests/win32/program_fixture.h"
+
+namespace vorbix::win32_test {
+namespace {
+
+using gui::testing::Modal;
+using gui::testing::ModalWatch;
+
+struct AtScale {
+  int dpi;
+  gui::Size main_client;
+  gui::Rect edit;
+  gui::Rect memo;
+  gui::Size about_client;
+  gui::Rect image;
+  gui::Size picture;
+  gui::Rect ok;
+  int glyph;
+};
+
+// 249 at 144 DPI is 373.5, shown as 374; 179 is 268.5, shown as 269.
+constexpr AtScale kScales[] = {
+    {96,
+     {406, 249},
+     {56, 5, 348, 21},
+     {0, 32, 406, 216},
+     {342, 196},
+     {8, 8, 202, 183},
+     {200, 179},
+     {264, 161, 75, 30},
+     16},
+    {144,
+     {609, 374},
+     {84, 8, 522, 32},
+     {0, 48, 609, 324},
+     {513, 294},
+     {12, 12, 303, 275},
+     {300, 269},
+     {396, 242, 113, 45},
+     24},
+    {192,
+     {812, 498},
+     {112, 10, 696, 42},
+     {0, 64, 812, 432},
+     {684, 392},
+     {16, 16, 404, 366},
+     {400, 358},
+     {528, 322, 150, 60},
+     32},
+};
+
+const AtScale& ScaleOf(int dpi) {
+  for (const AtScale& scale : kScales) {
+    if (scale.dpi == dpi) return scale;
+  }
+  ADD_FAILURE() << "no expected values for " << dpi << " DPI";
+  return kScales[0];
+}
+
+int ExpectedDpi() {
+  const char* dpi = std::getenv("VORBIX_TEST_DPI");
+  return dpi != nullptr ? std::atoi(dpi) : 96;
+}
+
+// The height of a control's font, in pixels.
+int FontHeight(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(gui::win32::FromInteger<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+             &font);
+  return std::abs(font.lfHeight);
+}
+
+// The system's message font at 96 DPI, the size the layouts' text is
+// designed at.
+int MessageFontHeightAt96() {
+  using ForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
+  const auto for_dpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (for_dpi == nullptr || !for_dpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, 96)) {
+    return 0;
+  }
+  return std::abs(metrics.lfMessageFont.lfHeight);
+}
+
+gui::Size GlyphSize(HWND button) {
+  BUTTON_IMAGELIST glyph{};
+  SendMessageW(button, BCM_GETIMAGELIST, 0, reinterpret_cast<LPARAM>(&glyph));
+  int width = 0;
+  int height = 0;
+  if (glyph.himl != nullptr) ImageList_GetIconSize(glyph.himl, &width, &height);
+  return {width, height};
+}
+
+void ExpectMainWindowAt(const AtScale& scale) {
+  SCOPED_TRACE(std::to_string(scale.dpi) + " DPI");
+  EXPECT_EQ(Form1->ClientSize(), scale.main_client);
+  EXPECT_EQ(Form1->Edit1->Bounds(), scale.edit);
+  EXPECT_EQ(Form1->Memo1->Bounds(), scale.memo);
+  const gui::Rect label = Form1->Label1->Bounds();
+  EXPECT_EQ((gui::Point{label.left, label.top}),
+            (gui::Point{MulDiv(8, scale.dpi, 96), MulDiv(11, scale.dpi, 96)}));
+  const int at96 = MessageFontHeightAt96();
+  ASSERT_GT(at96, 0);
+  for (HWND control : {Form1->Edit1->GetNative().window, Form1->Label1->GetNative().window}) {
+    EXPECT_NEAR(FontHeight(control), at96 * scale.dpi / 96.0, 1.0) << "text at the same scale";
+  }
+}
+
+using DisplayScaleTest = ProgramTest;
+
+TEST_F(DisplayScaleTest, WindowsControlsTextAndPicturesFollowTheScale) {
+  const AtScale& scale = ScaleOf(ExpectedDpi());
+  WriteSampleLists();
+  Start();
+  ASSERT_EQ(GetDpiForWindow(Window(*Form1)), static_cast<UINT>(scale.dpi))
+      << "the prefix's LogPixels did not reach the program";
+  ExpectMainWindowAt(scale);
+  gui::testing::Post([&] {
+    // Centred on the desktop by its scaled size.
+    const gui::Rect frame = Form1->Bounds();
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - frame.width) / 2);
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - frame.height) / 2);
+
+    const ModalWatch watch([&](const Modal& modal) {
+      auto& about = *static_cast<Tformabout*>(modal.form);
+      EXPECT_EQ(about.ClientSize(), scale.about_client);
+      EXPECT_EQ(about.Image1->Bounds(), scale.image);
+      EXPECT_EQ(about.Image1->PictureSize(), scale.picture);
+      EXPECT_EQ(about.BitBtn1->Bounds(), scale.ok);
+      EXPECT_EQ(GlyphSize(Window(*about.BitBtn1)), (gui::Size{scale.glyph, scale.glyph}));
+      about.BitBtn1->Click();
+    });
+    Form1->MenuItem4->Click();
+    EXPECT_TRUE(watch.Seen());
+    application_.RequestTermination();
+  });
+  const gui::testing::LoopDeadline deadline(application_);
+  application_.Run();
+}
+
+// Moved to a monitor of another scale: the frame Windows suggests, and the
+// layout again at the new DPI; back again, the values are as before.
+TEST_F(DisplayScaleTest, AChangeOfScaleLaysTheWindowOutAgain) {
+  const int dpi = ExpectedDpi();
+  WriteSampleLists();
+  Start();
+  HWND window = Window(*Form1);
+  const int other = dpi == 192 ? 96 : 192;
+  RECT suggested{100, 50, 100 + MulDiv(420, other, 96), 50 + MulDiv(300, other, 96)};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(other, other),
+               reinterpret_cast<LPARAM>(&suggested));
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  EXPECT_EQ(frame.left, suggested.left);
+  EXPECT_EQ(frame.top, suggested.top);
+  EXPECT_EQ(frame.right, suggested.right);
+  EXPECT_EQ(frame.bottom, suggested.bottom);
+  const AtScale& moved = ScaleOf(other);
+  EXPECT_EQ(Form1->Edit1->Bounds(), moved.edit);
+  EXPECT_EQ(Form1->Memo1->Bounds(), moved.memo);
+  EXPECT_NEAR(FontHeight(Window(*Form1->Edit1)), MessageFontHeightAt96() * other / 96.0, 1.0);
+
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(Form1->Edit1->Bounds(), ScaleOf(dpi).edit);
+  EXPECT_EQ(Form1->Memo1->Bounds(), ScaleOf(dpi).memo);
+}
+
+}  // namespace
+}  // namespace vorbix::win32_test

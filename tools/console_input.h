@@ -1,0 +1,32 @@
+#ifndef VORBIX_TOOLS_CONSOLE_INPUT_H_
+#define VORBIX_TOOLS_CONSOLE_INPUT_H_
+
+#include <istream>
+#include <memory>
+
+namespace vorbix {
+
+// Standard input as UTF-8 bytes. On Windows, when it is a console, the text
+// typed is read as UTF-16 with ReadConsoleW and given as UTF-8: the C run
+// time's byte reading gives NUL bytes for letters beyond ASCII on Windows
+// 10's console, even in code page 65001. Enter gives CR LF, and Ctrl-Z at
+// the start of a line ends the input. A file or a pipe, and every other
+// system, is std::cin's bytes as they are.
+class StandardInput {
+ public:
+  StandardInput();
+  ~StandardInput();
+  StandardInput(const StandardInput&) = delete;
+  StandardInput& operator=(const StandardInput&) = delete;
+
+  std::istream& Stream() { return *stream_; }
+
+ private:
+  std::unique_ptr<std::streambuf> console_;
+  std::unique_ptr<std::istream> own_stream_;
+  std::istream* stream_;
+};
+
+}  // namespace vorbix
+
+#endif  // VORBIX_TOOLS_CONSOLE_INPUT_H_
