@@ -1,13 +1,13 @@
 // The main window on the Win32 backend: its frame, controls and menu as the
 // layout gives them, its place, focus and Tab, lookups typed into it, and
 // the ways the program ends.
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/main.h"
 #include "dictionary/word_lists.h"
-#include "gui/desktop_position.h"
 #include "gui/testing.h"
 #include "tests/win32/program_fixture.h"
 
@@ -92,11 +92,17 @@ TEST_F(MainWindowTest, ShownCentredOnTheVirtualDesktopWithTheFocusInTheWordBox) 
   Start();
   RunLoopWith(application_, [] {
     EXPECT_TRUE(Form1->Visible());
+    // The frame's middle is the screen's, to the pixel that an odd size
+    // leaves over; the frame holds the layout's client area.
     const gui::Rect frame = Form1->Bounds();
-    const gui::Point place = gui::DesktopCentredPosition(
-        {0, 0}, {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)},
-        {frame.width, frame.height});
-    EXPECT_EQ((gui::Point{frame.left, frame.top}), place);
+    const int screen_width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int screen_height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    EXPECT_LE(std::abs(2 * frame.left + frame.width - screen_width), 1)
+        << frame.left << " + " << frame.width << " in " << screen_width;
+    EXPECT_LE(std::abs(2 * frame.top + frame.height - screen_height), 1)
+        << frame.top << " + " << frame.height << " in " << screen_height;
+    EXPECT_GT(frame.width, 406);
+    EXPECT_GT(frame.height, 249);
     EXPECT_TRUE(Form1->Edit1->Focused());
 
     // Tab goes between the word box and the result area; never the label.
