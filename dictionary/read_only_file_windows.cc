@@ -6,7 +6,7 @@
 
 #include "dictionary/io_error.h"
 #include "dictionary/read_only_file.h"
-#include "dictionary/windows_text.h"
+#include "platform/windows_text.h"
 
 namespace vorbix {
 namespace {

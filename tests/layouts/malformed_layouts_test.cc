@@ -34,12 +34,12 @@ TEST(MalformedLayoutsTest, BuildFormRefusesMenusItCannotBuild) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"TMALFORMED_MENUS_IN_EACH_OTHER",
+      {"TMALFORMEDMENUSINEACHOTHER",
        "menu MenuItem1 holds the menu MenuItem2, which is not supported"},
-      {"TMALFORMED_MENU_IN_MENU", "menu MenuItem1 names no command MenuItem2"},
-      {"TMALFORMED_MENU_SEPARATOR", "menu MenuItem1 names no command separator"},
-      {"TMALFORMED_UNDEFINED_ACTION", "menu MenuItem1 names no command MenuItem5"},
-      {"TMALFORMED_BAR_LISTS_TWICE", "menu bar MainMenu1 lists MenuItem1 twice"},
+      {"TMALFORMEDMENUINMENU", "menu MenuItem1 names no command MenuItem2"},
+      {"TMALFORMEDMENUSEPARATOR", "menu MenuItem1 names no command separator"},
+      {"TMALFORMEDUNDEFINEDACTION", "menu MenuItem1 names no command MenuItem5"},
+      {"TMALFORMEDBARLISTSTWICE", "menu bar MainMenu1 lists MenuItem1 twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
