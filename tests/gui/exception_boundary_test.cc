@@ -54,6 +54,7 @@ TEST_F(ExceptionBoundaryTest, ShowsTheStandardErrorDialogAndOkGoesOn) {
   });
   EXPECT_TRUE(watch.Seen());
   EXPECT_FALSE(completed);
+  EXPECT_FALSE(application_.Terminated()) << "OK goes on";
   const std::vector<std::string> up_to_the_failure{"first", "failing"};
   EXPECT_EQ(steps, up_to_the_failure);
   EXPECT_EQ(steps_at_dialog, up_to_the_failure);

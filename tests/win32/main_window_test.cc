@@ -1,6 +1,6 @@
 // The main window on the Win32 backend: its frame, controls and menu as the
-// layout gives them, its place, focus and Tab, lookups typed into it, and
-// the ways the program ends.
+// layout gives them, its place, focus and Tab, and lookups typed into it.
+// The ways the program ends are app_test's, which runs here too.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -157,32 +157,5 @@ TEST_F(MainWindowTest, ALongEntryIsShownFromItsStartWithoutScrollBars) {
 
 // "Exit" ends the program without closing the window; the close box and
 // Alt+F4 run the close handler. Each way closes the lists and ends the loop.
-TEST_F(MainWindowTest, EachWayOfEndingClosesTheListsAndEndsTheLoop) {
-  struct Way {
-    const char* name;
-    std::function<void()> end;
-  };
-  const std::vector<Way> ways = {
-      {"Exit", [] { Form1->MenuItem3->Click(); }},
-      {"close box", [] { Form1->Close(); }},
-      {"Alt+F4", [] { PressKey(*Form1, Key::kF4, {.alt = true}); }},
-  };
-  for (const Way& way : ways) {
-    SCOPED_TRACE(way.name);
-    gui::Application application;
-    WriteSampleLists();
-    application.Initialize();
-    application.CreateForm(Form1);
-    ASSERT_TRUE(EnglishFile.IsOpen());
-    Post(way.end);
-    const LoopDeadline deadline(application);
-    application.Run();
-    EXPECT_TRUE(application.Terminated());
-    EXPECT_FALSE(EnglishFile.IsOpen());
-    EXPECT_FALSE(TurkishFile.IsOpen());
-    EXPECT_TRUE(Form1->Visible()) << "neither hidden nor destroyed before the program ends";
-  }
-}
-
 }  // namespace
 }  // namespace vorbix::win32_test
