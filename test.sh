@@ -17,7 +17,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cc' '*.h'
 else
-  find dictionary gui app tools tests bench fuzz -name '*.cc' -print0 -o -name '*.h' -print0
+  find platform dictionary gui app tools tests bench fuzz -name '*.cc' -print0 -o -name '*.h' -print0
 fi | xargs -0 clang-format --dry-run --Werror
 
 build() {
@@ -103,7 +103,7 @@ cppcheck --std=c++20 --enable=warning,performance,portability --inline-suppr --q
   -j "$jobs" -I . --library=qt --library=googletest --error-exitcode=1 \
   --suppressions-list=scripts/cppcheck.supp \
   --template='{file}:{line}: {severity}: {message} [{id}]' \
-  dictionary gui app tools fuzz tests bench
+  platform dictionary gui app tools fuzz tests bench
 
 # The Debian package as users get it: scripts/package.sh builds it (one more
 # build, in Release) and lintian checks it. An error or a warning fails the
