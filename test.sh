@@ -17,7 +17,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cc' '*.h'
 else
-  find dictionary gui app tools tests bench fuzz -name '*.cc' -print0 -o -name '*.h' -print0
+  find platform dictionary gui app tools tests bench fuzz -name '*.cc' -print0 -o -name '*.h' -print0
 fi | xargs -0 clang-format --dry-run --Werror
 
 build() {
@@ -76,12 +76,38 @@ own_sources build/release/compile_commands.json dictionary gui app tools tests b
   xargs -P "$jobs" -n 4 clang-tidy-14 -p build/release --quiet 2>/dev/null
 own_sources build/fuzz/compile_commands.json fuzz |
   xargs -P "$jobs" -n 4 clang-tidy-14 -p build/fuzz --quiet 2>/dev/null
+# The Windows sources, from the 64-bit Windows build's compile commands; those
+# it shares with the release build were checked above. clang-tidy takes the
+# C++ headers from the MinGW compiler. Two checks stay off there: Win32's own
+# macros and callbacks turn integers into handles and pointers
+# (INVALID_HANDLE_VALUE, a subclass's DWORD_PTR data), and its headers write
+# literal suffixes in lower case.
+windows_only_sources() {
+  /usr/bin/python3 - "$PWD" <<'PY'
+import json, sys
+root = sys.argv[1]
+def files(build):
+    return {entry["file"] for entry in json.load(open(f"{build}/compile_commands.json"))}
+folders = ("dictionary", "gui", "app", "tools", "tests", "bench", "platform")
+only = files("build/win64") - files("build/release")
+print("\n".join(sorted(f for f in only if any(f.startswith(f"{root}/{d}/") for d in folders))))
+PY
+}
+mingw_includes=()
+while IFS= read -r folder; do
+  mingw_includes+=("--extra-arg=-isystem$folder")
+done < <(x86_64-w64-mingw32-g++-posix -std=c++20 -E -x c++ -v - </dev/null 2>&1 |
+  sed -n '/search starts here:/,/End of search/s/^ \(.*\/c++.*\)$/\1/p')
+windows_only_sources |
+  xargs -P "$jobs" -n 4 clang-tidy-14 -p build/win64 --quiet \
+    --checks=-performance-no-int-to-ptr,-cert-dcl16-c \
+    --extra-arg=-Wno-unknown-warning-option "${mingw_includes[@]}" 2>/dev/null
 echo "cppcheck"
 cppcheck --std=c++20 --enable=warning,performance,portability --inline-suppr --quiet \
   -j "$jobs" -I . --library=qt --library=googletest --error-exitcode=1 \
   --suppressions-list=scripts/cppcheck.supp \
   --template='{file}:{line}: {severity}: {message} [{id}]' \
-  dictionary gui app tools fuzz tests bench
+  platform dictionary gui app tools fuzz tests bench
 
 # The Debian package as users get it: scripts/package.sh builds it (one more
 # build, in Release) and lintian checks it. An error or a warning fails the

@@ -12,6 +12,17 @@ class IOError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The file layer's short texts, the same on every platform, so that a
+// message means the same everywhere. Other failures carry the system's own
+// text.
+namespace io_text {
+inline constexpr char kFileNotFound[] = "File not found";
+inline constexpr char kInvalidFilename[] = "Invalid filename";
+inline constexpr char kAccessDenied[] = "Access denied";
+inline constexpr char kNotARegularFile[] = "Not a regular file";
+inline constexpr char kFileNotOpen[] = "File not open";
+}  // namespace io_text
+
 }  // namespace vorbix
 
 #endif  // VORBIX_DICTIONARY_IO_ERROR_H_

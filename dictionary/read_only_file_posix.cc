@@ -18,11 +18,8 @@ std::string SystemText(int error) { return std::strerror(error); }
 // A list is read from its first byte at every lookup, so only a file that can
 // be read again from the start, and that ends, can be one: a FIFO loses what
 // was read and may wait for a writer, and a device such as /dev/zero never
-// ends.
-constexpr char kNotARegularFile[] = "Not a regular file";
-
-// Folders keep "Access denied"; every other kind but a regular file is
-// refused by its own text.
+// ends. Folders keep "Access denied"; every other kind but a regular file is
+// refused as "Not a regular file".
 int KindError(const struct stat& info) {
   if (S_ISDIR(info.st_mode)) return EISDIR;
   if (!S_ISREG(info.st_mode)) return ENODEV;
@@ -33,11 +30,11 @@ int KindError(const struct stat& info) {
 // folder does not exist is not a valid name at all.
 std::string MissingFileText(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return "File not found";
+  if (slash == std::string::npos) return io_text::kFileNotFound;
   const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
   struct stat info;
-  if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return "File not found";
-  return "Invalid filename";
+  if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return io_text::kFileNotFound;
+  return io_text::kInvalidFilename;
 }
 
 [[noreturn]] void ThrowOpenError(const std::string& path, int error) {
@@ -46,15 +43,15 @@ std::string MissingFileText(const std::string& path) {
       throw IOError(MissingFileText(path));
     case ENOTDIR:
     case ENAMETOOLONG:
-      throw IOError("Invalid filename");
+      throw IOError(io_text::kInvalidFilename);
     case EACCES:
     case EPERM:
     case EISDIR:
     case EWOULDBLOCK:
-      throw IOError("Access denied");
+      throw IOError(io_text::kAccessDenied);
     case ENODEV:
     case ENXIO:
-      throw IOError(kNotARegularFile);
+      throw IOError(io_text::kNotARegularFile);
     default:
       throw IOError(SystemText(error));
   }

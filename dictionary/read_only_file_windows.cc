@@ -6,7 +6,7 @@
 
 #include "dictionary/io_error.h"
 #include "dictionary/read_only_file.h"
-#include "dictionary/windows_text.h"
+#include "platform/windows_text.h"
 
 namespace vorbix {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 [[noreturn]] void ThrowError(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
-      throw IOError("File not found");
+      throw IOError(io_text::kFileNotFound);
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
@@ -24,13 +24,13 @@ namespace {
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_INVALID_DRIVE:
-      throw IOError("Invalid filename");
+      throw IOError(io_text::kInvalidFilename);
     // A folder opened as a file is refused with ERROR_ACCESS_DENIED, as on
     // Linux; ERROR_SHARING_VIOLATION is a file that another open holds.
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-      throw IOError("Access denied");
+      throw IOError(io_text::kAccessDenied);
     default:
       throw IOError(SystemText(error));
   }
@@ -44,7 +44,7 @@ void ReadOnlyFile::Open(const std::string& path) {
   std::replace(native.begin(), native.end(), '/', '\\');
   // Bytes that are not UTF-8 would name some other file.
   const std::optional<std::wstring> wide = Widen(native);
-  if (!wide) throw IOError("Invalid filename");
+  if (!wide) throw IOError(io_text::kInvalidFilename);
   // Share mode 0: no other open of the file succeeds while this one lasts,
   // in this process or another.
   HANDLE handle = ::CreateFileW(wide->c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
@@ -54,7 +54,7 @@ void ReadOnlyFile::Open(const std::string& path) {
   // cannot be read again from its start: only a file on a disk is a list.
   if (::GetFileType(handle) != FILE_TYPE_DISK) {
     ::CloseHandle(handle);
-    throw IOError("Not a regular file");
+    throw IOError(io_text::kNotARegularFile);
   }
   handle_ = handle;
 }

@@ -41,7 +41,7 @@ void WordList::Close() {
 }
 
 void WordList::RequireOpen() const {
-  if (!IsOpen()) throw IOError("File not open");
+  if (!IsOpen()) throw IOError(io_text::kFileNotOpen);
 }
 
 bool WordList::EnsureData() {

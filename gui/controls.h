@@ -93,8 +93,11 @@ class Memo : public Control {
  public:
   using Control::Control;
   void Clear();
-  // Appends `line` as a line of its own; the view shows the text from its
-  // start.
+  // Appends `line` (UTF-8) as a line of its own, as plain text. What cannot
+  // be shown as it is shows as U+FFFD, and so does Lines() afterwards: a NUL
+  // (which would end a control's text) and each byte that is not UTF-8.
+  // Afterwards the view shows the text from its start and the caret is
+  // there too, so that what the user types goes where they look.
   void AddLine(std::string_view line);
   std::vector<std::string> Lines() const;
 };

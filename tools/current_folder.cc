@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "dictionary/windows_text.h"
+#include "platform/windows_text.h"
 #else
 #include <unistd.h>
 #endif

@@ -9,6 +9,7 @@
 
 #include "tools/import/import_command.h"
 #include "tools/program_arguments.h"
+#include "tools/standard_streams.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVariant>
 
@@ -61,10 +62,12 @@ void Memo::Clear() { Widget<QPlainTextEdit>(*this).clear(); }
 
 void Memo::AddLine(std::string_view line) {
   QPlainTextEdit& memo = Widget<QPlainTextEdit>(*this);
-  memo.appendPlainText(FromUtf8(line));
+  QString text = FromUtf8(line);
+  text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+  memo.appendPlainText(text);
   // Adding a line leaves the view at its end; the result area has no scroll
-  // bars, and an entry longer than the area must be read from its start. The
-  // caret stays at the end, where text typed into the area goes.
+  // bars, and an entry longer than the area must be read from its start.
+  memo.moveCursor(QTextCursor::Start);
   memo.verticalScrollBar()->setValue(0);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "gui/backend.h"
 #include "gui/win32/display_scale.h"
@@ -156,29 +157,42 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
   Unsupported(object, "kind of control", object.value);
 }
 
-// The menu named `name` and everything in it, with the layout's captions.
+// A menu that is destroyed with everything in it unless it is released.
+struct MenuDeleter {
+  void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
+using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
+
+// The menu and everything in it, with the layout's captions. The layout's
+// reader has made sure that every item is there and that no menu holds a
+// menu of its own but the bar, so this goes one level deep at most.
 HMENU BuildMenu(const Layout& layout, const LayoutObject& menu,
                 const std::map<std::string, UINT>& command_ids, bool bar) {
-  HMENU handle = bar ? CreateMenu() : CreatePopupMenu();
+  OwnedMenu handle(bar ? CreateMenu() : CreatePopupMenu());
   if (handle == nullptr) throw std::runtime_error("Menu " + menu.Name() + " cannot be created");
   for (const std::string& item : menu.List("items")) {
     const auto found =
         std::find_if(layout.objects.begin(), layout.objects.end(), [&](const LayoutObject& o) {
           return (o.type == "menu" || o.type == "command") && o.Name() == item;
         });
-    if (found == layout.objects.end()) {
-      DestroyMenu(handle);
-      throw std::runtime_error("Menu " + menu.Name() + " names no item " + item);
+    if (found == layout.objects.end() || (!bar && found->type == "menu")) {
+      throw std::runtime_error("Menu " + menu.Name() + " cannot hold " + item);
     }
     const std::wstring caption = Widen(found->Text("caption"));
     if (found->type == "command") {
-      AppendMenuW(handle, MF_STRING, command_ids.at(item), caption.c_str());
+      if (!AppendMenuW(handle.get(), MF_STRING, command_ids.at(item), caption.c_str())) {
+        throw std::runtime_error("Menu " + menu.Name() + ": " + item + " cannot be added");
+      }
     } else {
-      HMENU sub = BuildMenu(layout, *found, command_ids, false);
-      AppendMenuW(handle, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), caption.c_str());
+      OwnedMenu sub(BuildMenu(layout, *found, command_ids, false));
+      if (!AppendMenuW(handle.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(sub.get()),
+                       caption.c_str())) {
+        throw std::runtime_error("Menu " + menu.Name() + ": " + item + " cannot be added");
+      }
+      static_cast<void>(sub.release());  // destroyed with its menu from now on
     }
   }
-  return handle;
+  return handle.release();
 }
 
 }  // namespace

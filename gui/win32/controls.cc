@@ -68,14 +68,14 @@ void Memo::AddLine(std::string_view line) {
   std::wstring text = win32::Widen(win32::WindowText(window));
   std::wstring added = win32::Widen(line);
   // The control would end the text at a NUL: show it as a replacement
-  // character instead of losing the rest of the line.
+  // character instead of losing the rest of the line (gui/controls.h).
   for (wchar_t& unit : added) {
     if (unit == L'\0') unit = 0xFFFD;
   }
   text += added;
   text += L"\r\n";
   SetWindowTextW(window, text.c_str());
-  // The view shows the text from its start.
+  // The view and the caret go to the text's start.
   SendMessageW(window, EM_SETSEL, 0, 0);
   SendMessageW(window, EM_SCROLLCARET, 0, 0);
 }

@@ -46,6 +46,50 @@ class Reader {
   std::size_t position_ = 0;
 };
 
+const LayoutObject* FindMenuOrCommand(const Layout& layout, const std::string& name) {
+  for (const LayoutObject& object : layout.objects) {
+    if ((object.type == "menu" || object.type == "command") && object.Name() == name) {
+      return &object;
+    }
+  }
+  return nullptr;
+}
+
+// The menus as the windows can build them: one bar at most, which lists menus
+// and commands, each once; a menu lists commands only. A layout that breaks
+// this (a menu in a menu, two menus that hold each other, a separator, a
+// command that is not there) is refused before anything is built from it.
+void CheckMenus(const Reader& reader, const Layout& layout) {
+  const LayoutObject* bar = nullptr;
+  for (const LayoutObject& object : layout.objects) {
+    if (object.type == "menuBar") {
+      if (bar != nullptr) reader.Fail("more than one menu bar");
+      bar = &object;
+    }
+  }
+  if (bar == nullptr) return;
+  std::vector<std::string> listed;
+  for (const std::string& item : bar->List("items")) {
+    if (FindMenuOrCommand(layout, item) == nullptr) {
+      reader.Fail("menu bar " + bar->Name() + " names no menu or command " + item);
+    }
+    if (std::find(listed.begin(), listed.end(), item) != listed.end()) {
+      reader.Fail("menu bar " + bar->Name() + " lists " + item + " twice");
+    }
+    listed.push_back(item);
+  }
+  for (const LayoutObject& menu : layout.objects) {
+    if (menu.type != "menu") continue;
+    for (const std::string& item : menu.List("items")) {
+      const LayoutObject* found = FindMenuOrCommand(layout, item);
+      if (found == nullptr) reader.Fail("menu " + menu.Name() + " names no command " + item);
+      if (found->type == "menu") {
+        reader.Fail("menu " + menu.Name() + " holds the menu " + item + ", which is not supported");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string LayoutObject::Name() const {
@@ -111,6 +155,7 @@ Layout ParseLayout(std::string_view name, std::string_view data) {
     }
   }
   if (layout.objects.empty() || layout.objects.front().type != "form") reader.Fail("no form");
+  CheckMenus(reader, layout);
   return layout;
 }
 

@@ -43,7 +43,9 @@ struct Layout {
 };
 
 // Reads a stored layout; throws std::runtime_error naming `name` when the
-// data are not one.
+// data are not one, or when its menus are not as the windows can build them:
+// one menu bar at most, listing menus and commands that the layout holds,
+// each once, and menus that list only commands.
 Layout ParseLayout(std::string_view name, std::string_view data);
 
 }  // namespace vorbix::gui::win32

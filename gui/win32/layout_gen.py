@@ -227,6 +227,38 @@ class Converter:
         else:
             self.fail(name, f"property {prop} = {value!r} is not supported")
 
+    def check_menus(self, bar, actions):
+        """Refuses a menu structure that the windows could not build.
+
+        The bar lists its menus and actions; a menu lists actions only. So no
+        menu holds another, and no two menus can hold each other.
+        """
+        menus = {}
+        for menu in bar.findall("widget"):
+            if menu.get("class") != "QMenu":
+                self.fail(menu.get("name"), "a menu bar holds only menus")
+            for inner in menu.iter("widget"):
+                if inner is not menu:
+                    self.fail(inner.get("name"), "a menu inside a menu is not supported")
+            menus[menu.get("name")] = menu
+        listed = set()
+        for item in (a.get("name") for a in bar.findall("addaction")):
+            if item == "separator":
+                self.fail(bar.get("name"), "separators are not supported")
+            if item not in menus and item not in actions:
+                self.fail(bar.get("name"), f"{item} is no menu or action of this window")
+            if item in listed:
+                self.fail(bar.get("name"), f"{item} is listed twice")
+            listed.add(item)
+        for name, menu in menus.items():
+            for item in (a.get("name") for a in menu.findall("addaction")):
+                if item == "separator":
+                    self.fail(name, "separators are not supported")
+                if item in menus:
+                    self.fail(name, f"{item}: a menu inside a menu is not supported")
+                if item not in actions:
+                    self.fail(name, f"{item} is no action of this window")
+
     def menu_bar(self, widget):
         self.out.put("menuBar", widget.get("name"))
         for prop_name, prop in self.properties(widget):
@@ -234,8 +266,6 @@ class Converter:
                 self.fail(widget.get("name"), f"property {prop_name} is not supported")
         self.out.put("items", "\n".join(a.get("name") for a in widget.findall("addaction")))
         for menu in widget.findall("widget"):
-            if menu.get("class") != "QMenu":
-                self.fail(menu.get("name"), "a menu bar holds only menus")
             self.menu(menu)
 
     def menu(self, widget):
@@ -279,7 +309,9 @@ class Converter:
                 self.control(control, tab_order)
         if len(bars) > 1:
             self.fail(window.get("name"), "more than one menu bar")
+        actions = {action.get("name") for action in window.findall("action")}
         for bar in bars:
+            self.check_menus(bar, actions)
             self.menu_bar(bar)
         for action in window.findall("action"):
             self.action(action)

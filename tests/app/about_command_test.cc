@@ -34,6 +34,8 @@ TEST_F(AboutWindowTest, ModalResults) {
       {"close box", [](Tformabout& a) { a.Close(); }, 2},
       {"Alt+F4", key(Key::kF4, {.alt = true}), 2},
       {"Escape", key(Key::kEscape), 0},
+      {"Shift+Enter", key(Key::kEnter, {.shift = true}), 0},
+      {"Ctrl+Enter", key(Key::kEnter, {.ctrl = true}), 0},
   };
   WithWindow([&] {
     for (const Case& c : cases) {

@@ -280,6 +280,10 @@ TEST_F(MainWindowTest, ExitAndCloseRequestsEndTheProgram) {
   const Way ways[] = {
       {"Exit", [](gui::Application&) { Form1->MenuItem3->Click(); }},
       {"close box", [](gui::Application&) { Form1->Close(); }},
+      {"Alt+F4",
+       [](gui::Application&) {
+         gui::testing::PressKey(*Form1, gui::testing::Key::kF4, {.alt = true});
+       }},
       {"close request to the application",
        [](gui::Application& application) { gui::testing::CloseAll(application); }},
   };

@@ -106,12 +106,11 @@ TEST_F(HostileListsWindowTest, ControlBytesAreShownAsTheyAre) {
   }
   controls += "\x7f end";
   WriteLists("nul\n", controls + "\n");
+  // A control would end its text at the NUL; the result area shows the
+  // replacement mark in its place on every backend, so that the rest of the
+  // line is seen.
   std::string shown = controls;
-#ifdef _WIN32
-  // A Windows edit control ends its text at a NUL; the result area shows the
-  // replacement mark in its place, so that the rest of the line is seen.
   shown.replace(0, 1, kReplacementMark);
-#endif
   WithWindow([&] {
     Type(*Form1->Edit1, "n");
     EXPECT_EQ(Held(), shown);

@@ -11,6 +11,8 @@
 namespace vorbix::testing {
 namespace {
 
+using gui::testing::Key;
+using gui::testing::PressKey;
 using gui::testing::Type;
 
 TEST_F(MainWindowTest, StartUpWithBothListsShowsAnEmptyWindowWithTheFocusInTheWordBox) {
@@ -85,6 +87,31 @@ TEST_F(MainWindowTest, ATurkishLineIsShownAsPlainText) {
   WithWindow([] {
     Type(*Form1->Edit1, "<");
     EXPECT_EQ(Form1->Memo1->Lines(), std::vector<std::string>{"<b>x</b>"});
+  });
+}
+
+// The result area's lines as gui/controls.h promises them on every backend:
+// what cannot be shown as it is shows as U+FFFD, and the caret goes to the
+// start with the view, so a letter typed into the area lands there.
+TEST_F(MainWindowTest, TheResultAreaShowsWhatItCannotShowAsReplacementsWithTheCaretAtItsStart) {
+  WithWindow([] {
+    gui::Memo& memo = *Form1->Memo1;
+    memo.Clear();
+    memo.AddLine(std::string("a\0b", 3));
+    memo.AddLine("\xFF\xFEsu");
+    memo.AddLine("");
+    const std::vector<std::string> shown{
+        "a\xEF\xBF\xBD"
+        "b",
+        "\xEF\xBF\xBD\xEF\xBF\xBDsu", ""};
+    EXPECT_EQ(memo.Lines(), shown);
+    memo.SetFocus();
+    PressKey(*Form1, Key::kLetterO);
+    ASSERT_FALSE(memo.Lines().empty());
+    EXPECT_EQ(memo.Lines().front(),
+              "oa\xEF\xBF\xBD"
+              "b")
+        << "typed at the start";
   });
 }
 

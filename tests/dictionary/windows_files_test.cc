@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dictionary/word_list.h"
 #include "tests/support/io_error_of.h"
@@ -127,9 +128,10 @@ TEST_F(WindowsFilesTest, TurkishLettersInFoldersAndNamesWithEitherSlash) {
   const std::string name = std::string("share/") + kTurkishLetters;
   WriteList(folder + "/share/english", "apple\n");
   WriteList(folder + "/" + name, "elma\n");
-  for (const std::string& path :
-       {folder + "/share/english", folder + "\\share\\english", folder + "/share\\english",
-        folder + "/" + name, folder + "\\share\\" + kTurkishLetters}) {
+  const std::vector<std::string> paths = {folder + "/share/english", folder + "\\share\\english",
+                                          folder + "/share\\english", folder + "/" + name,
+                                          folder + "\\share\\" + kTurkishLetters};
+  for (const std::string& path : paths) {
     list_.Bind(path);
     list_.Open();
     EXPECT_FALSE(list_.AtEnd()) << path;

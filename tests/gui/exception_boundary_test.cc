@@ -33,19 +33,31 @@ class ExceptionBoundaryTest : public ::testing::Test {
 };
 
 TEST_F(ExceptionBoundaryTest, ShowsTheStandardErrorDialogAndOkGoesOn) {
+  // The handler's steps: the dialog comes once the step that fails has
+  // thrown, and the steps after it never run.
+  std::vector<std::string> steps;
+  const auto step = [&steps](const std::string& name, bool fails) {
+    steps.push_back(name);
+    if (fails) throw std::runtime_error("<b>Access denied</b>");
+  };
   Modal seen{};
+  std::vector<std::string> steps_at_dialog;
   ModalWatch watch([&](const Modal& modal) {
     seen = modal;
+    steps_at_dialog = steps;
     AnswerDialog(Answer::kOk);
   });
-  bool rest_ran = false;
   const bool completed = application_.Guard([&] {
-    throw std::runtime_error("<b>Access denied</b>");
-    rest_ran = true;
+    step("first", false);
+    step("failing", true);
+    step("rest", false);
   });
   EXPECT_TRUE(watch.Seen());
   EXPECT_FALSE(completed);
-  EXPECT_FALSE(rest_ran);
+  EXPECT_FALSE(application_.Terminated()) << "OK goes on";
+  const std::vector<std::string> up_to_the_failure{"first", "failing"};
+  EXPECT_EQ(steps, up_to_the_failure);
+  EXPECT_EQ(steps_at_dialog, up_to_the_failure);
   EXPECT_EQ(seen.kind, Modal::Kind::kErrorDialog);
   EXPECT_EQ(seen.caption, "gui_test");
   EXPECT_EQ(seen.text, gui::ErrorDialogText("<b>Access denied</b>"));

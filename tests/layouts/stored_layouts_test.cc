@@ -175,5 +175,33 @@ TEST(StoredLayoutsTest, DamagedDataAreRefusedWithTheLayoutsName) {
   EXPECT_THROW(edit.Number("width2"), std::runtime_error) << "not a number";
 }
 
+// Menus that the windows cannot build, in layouts that did not come through
+// the generator (which refuses them): the reader refuses them before anything
+// is built, naming the menu and the item.
+TEST(StoredLayoutsTest, MenusTheWindowsCannotBuildAreRefused) {
+  struct Case {
+    const char* stem;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"menus_in_each_other", "menu MenuItem1 holds the menu MenuItem2, which is not supported"},
+      {"menu_in_menu", "menu MenuItem1 names no command MenuItem2"},
+      {"menu_separator", "menu MenuItem1 names no command separator"},
+      {"undefined_action", "menu MenuItem1 names no command MenuItem5"},
+      {"bar_lists_twice", "menu bar MainMenu1 lists MenuItem1 twice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stem);
+    const std::string data =
+        ReadFile(std::string(VORBIX_UNCHECKED_LAYOUTS_DIR) + "/" + c.stem + ".layout");
+    try {
+      ParseLayout("TBAD", data);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), "Layout TBAD is damaged: " + std::string(c.message));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorbix::gui::win32

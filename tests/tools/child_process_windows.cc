@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/windows_text.h"
 #include "tests/tools/child_process.h"
 
 namespace vorbix::test {
@@ -18,14 +19,6 @@ using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": error " + std::to_string(::GetLastError()));
-}
-
-std::wstring Wide(const std::string& utf8) {
-  const int size =
-      ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-  return wide;
 }
 
 // One argument as the C run time's parser takes it apart again: in quotes,
@@ -115,7 +108,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     child_out = OpenInherited(*options.stdout_file, GENERIC_WRITE, OPEN_EXISTING);
   }
 
-  std::wstring program_path = Wide(program);
+  std::wstring program_path = WidenReplacing(program);
   for (wchar_t& c : program_path) {
     if (c == L'/') c = L'\\';
   }
@@ -123,7 +116,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   AppendQuoted(line, program_path);
   for (const std::string& arg : args) {
     line += L' ';
-    AppendQuoted(line, Wide(arg));
+    AppendQuoted(line, WidenReplacing(arg));
   }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

@@ -2,6 +2,7 @@
 // the keys and clicks that end its modal run.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/about.h"
@@ -67,44 +68,28 @@ TEST_F(AboutWindowTest, LaidOutAsItsLayoutSaysAndModalToTheMainWindow) {
   EXPECT_TRUE(IsWindowEnabled(Window(*Form1)));
 }
 
-TEST_F(AboutWindowTest, OkClickEnterOAndAltOGiveOneTheCloseBoxTwo) {
+// Every way out gives the main window back its input (the results of each
+// are app_test's, which runs here too).
+TEST_F(AboutWindowTest, EveryWayOutEnablesTheMainWindowAgain) {
   WriteSampleLists();
   Start();
-  struct Case {
-    const char* name;
-    std::function<void(Tformabout&)> act;
-    gui::ModalResult result;
+  const std::vector<std::pair<const char*, std::function<void(Tformabout&)>>> ways = {
+      {"click", [](Tformabout& about) { about.BitBtn1->Click(); }},
+      {"Enter", [](Tformabout& about) { PressKey(about, Key::kEnter); }},
+      {"O", [](Tformabout& about) { PressKey(about, Key::kLetterO); }},
+      {"Alt+O", [](Tformabout& about) { PressKey(about, Key::kLetterO, {.alt = true}); }},
+      {"close box", [](Tformabout& about) { about.Close(); }},
+      {"Alt+F4", [](Tformabout& about) { PressKey(about, Key::kF4, {.alt = true}); }},
   };
-  const std::vector<Case> cases = {
-      {"click", [](Tformabout& about) { about.BitBtn1->Click(); }, gui::kModalOk},
-      {"Enter", [](Tformabout& about) { PressKey(about, Key::kEnter); }, gui::kModalOk},
-      {"O", [](Tformabout& about) { PressKey(about, Key::kLetterO); }, gui::kModalOk},
-      {"Alt+O", [](Tformabout& about) { PressKey(about, Key::kLetterO, {.alt = true}); },
-       gui::kModalOk},
-      {"close box", [](Tformabout& about) { about.Close(); }, gui::kModalCancel},
-      {"Alt+F4", [](Tformabout& about) { PressKey(about, Key::kF4, {.alt = true}); },
-       gui::kModalCancel},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(RunAbout(c.act), c.result);
+  for (const auto& [name, act] : ways) {
+    SCOPED_TRACE(name);
+    RunAbout([&act = act](Tformabout& about) {
+      EXPECT_FALSE(IsWindowEnabled(Window(*Form1)));
+      act(about);
+    });
     EXPECT_FALSE(formabout->Visible());
     EXPECT_TRUE(IsWindowEnabled(Window(*Form1)));
   }
-  EXPECT_TRUE(EnglishFile.IsOpen()) << "the program goes on";
-}
-
-TEST_F(AboutWindowTest, EscapeAndEnterWithShiftOrCtrlLeaveItOpen) {
-  WriteSampleLists();
-  Start();
-  RunAbout([](Tformabout& about) {
-    PressKey(about, Key::kEscape);
-    PressKey(about, Key::kEnter, {.shift = true});
-    PressKey(about, Key::kEnter, {.ctrl = true});
-    EXPECT_EQ(about.GetModalResult(), gui::kModalNone);
-    EXPECT_TRUE(about.Visible());
-    about.BitBtn1->Click();
-  });
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-// The message box and the standard error dialog on the Win32 backend.
-#include <stdexcept>
-#include <vector>
+// The message box on the Win32 backend, captioned with the program's name
+// as Windows gives it. The error dialog's words and answers are the
+// backend-neutral tests' (gui_test's exception boundary and error dialog
+// tests, which run here too).
 
 #include "app/main.h"
-#include "gui/error_text.h"
 #include "gui/testing.h"
 #include "tests/win32/program_fixture.h"
 
@@ -48,37 +48,6 @@ TEST_F(DialogsTest, ThePlainMessageBoxIsReachableWhereWindowsHIsIncluded) {
   });
   application_.ShowMessage("Ready");
   EXPECT_TRUE(watch.Seen());
-}
-
-TEST_F(DialogsTest, OkOnTheErrorDialogGoesOn) {
-  application_.Initialize();
-  const ModalWatch watch([&](const Modal& modal) {
-    EXPECT_EQ(modal.kind, Modal::Kind::kErrorDialog);
-    EXPECT_EQ(modal.caption, "win32_backend_test");
-    EXPECT_EQ(modal.text, gui::ErrorDialogText("File not found"));
-    EXPECT_EQ(modal.text,
-              "File not found.\n\nPress OK to ignore and risk data corruption.\n"
-              "Press Cancel to kill the program.");
-    AnswerDialog(Answer::kOk);
-  });
-  EXPECT_FALSE(application_.Guard([] { throw std::runtime_error("File not found"); }));
-  EXPECT_TRUE(watch.Seen());
-  EXPECT_FALSE(application_.Terminated());
-}
-
-// Cancel, Escape and the close box end the program at once, with exit code 0.
-TEST_F(DialogsTest, EveryOtherAnswerToTheErrorDialogEndsTheProgramWithExitCodeZero) {
-  for (const Answer answer : {Answer::kCancel, Answer::kEscape, Answer::kClose}) {
-    SCOPED_TRACE(static_cast<int>(answer));
-    EXPECT_EXIT(
-        {
-          application_.Initialize();
-          const ModalWatch watch([answer](const Modal&) { AnswerDialog(answer); });
-          application_.Guard([] { throw std::runtime_error("Boom"); });
-          std::exit(3);  // not reached: the dialog's answer ends the program
-        },
-        ::testing::ExitedWithCode(0), "");
-  }
 }
 
 }  // namespace

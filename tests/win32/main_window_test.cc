@@ -1,13 +1,13 @@
 // The main window on the Win32 backend: its frame, controls and menu as the
-// layout gives them, its place, focus and Tab, lookups typed into it, and
-// the ways the program ends.
+// layout gives them, its place, focus and Tab, and lookups typed into it.
+// The ways the program ends are app_test's, which runs here too.
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/main.h"
 #include "dictionary/word_lists.h"
-#include "gui/desktop_position.h"
 #include "gui/testing.h"
 #include "tests/win32/program_fixture.h"
 
@@ -92,11 +92,17 @@ TEST_F(MainWindowTest, ShownCentredOnTheVirtualDesktopWithTheFocusInTheWordBox) 
   Start();
   RunLoopWith(application_, [] {
     EXPECT_TRUE(Form1->Visible());
+    // The frame's middle is the screen's, to the pixel that an odd size
+    // leaves over; the frame holds the layout's client area.
     const gui::Rect frame = Form1->Bounds();
-    const gui::Point place = gui::DesktopCentredPosition(
-        {0, 0}, {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)},
-        {frame.width, frame.height});
-    EXPECT_EQ((gui::Point{frame.left, frame.top}), place);
+    const int screen_width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int screen_height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    EXPECT_LE(std::abs(2 * frame.left + frame.width - screen_width), 1)
+        << frame.left << " + " << frame.width << " in " << screen_width;
+    EXPECT_LE(std::abs(2 * frame.top + frame.height - screen_height), 1)
+        << frame.top << " + " << frame.height << " in " << screen_height;
+    EXPECT_GT(frame.width, 406);
+    EXPECT_GT(frame.height, 249);
     EXPECT_TRUE(Form1->Edit1->Focused());
 
     // Tab goes between the word box and the result area; never the label.
@@ -151,32 +157,5 @@ TEST_F(MainWindowTest, ALongEntryIsShownFromItsStartWithoutScrollBars) {
 
 // "Exit" ends the program without closing the window; the close box and
 // Alt+F4 run the close handler. Each way closes the lists and ends the loop.
-TEST_F(MainWindowTest, EachWayOfEndingClosesTheListsAndEndsTheLoop) {
-  struct Way {
-    const char* name;
-    std::function<void()> end;
-  };
-  const std::vector<Way> ways = {
-      {"Exit", [] { Form1->MenuItem3->Click(); }},
-      {"close box", [] { Form1->Close(); }},
-      {"Alt+F4", [] { PressKey(*Form1, Key::kF4, {.alt = true}); }},
-  };
-  for (const Way& way : ways) {
-    SCOPED_TRACE(way.name);
-    gui::Application application;
-    WriteSampleLists();
-    application.Initialize();
-    application.CreateForm(Form1);
-    ASSERT_TRUE(EnglishFile.IsOpen());
-    Post(way.end);
-    const LoopDeadline deadline(application);
-    application.Run();
-    EXPECT_TRUE(application.Terminated());
-    EXPECT_FALSE(EnglishFile.IsOpen());
-    EXPECT_FALSE(TurkishFile.IsOpen());
-    EXPECT_TRUE(Form1->Visible()) << "neither hidden nor destroyed before the program ends";
-  }
-}
-
 }  // namespace
 }  // namespace vorbix::win32_test

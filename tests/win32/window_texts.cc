@@ -11,17 +11,9 @@
 
 #include <string>
 
-namespace {
+#include "platform/windows_text.h"
 
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), length,
-                      nullptr, nullptr);
-  return out;
-}
+namespace {
 
 // Another process's controls give their text only through WM_GETTEXT.
 std::wstring TextOf(HWND window) {
@@ -42,7 +34,7 @@ void Print(const std::string& line) {
 
 std::string Escaped(const std::wstring& text) {
   std::string out;
-  for (const char c : Utf8(text)) {
+  for (const char c : vorbix::Narrow(text)) {
     if (c == '\r') {
       out += "\\r";
     } else if (c == '\n') {
@@ -57,7 +49,7 @@ std::string Escaped(const std::wstring& text) {
 BOOL CALLBACK PrintControl(HWND control, LPARAM /*unused*/) {
   wchar_t name[64] = {};
   GetClassNameW(control, name, 64);
-  Print("control " + Utf8(name) + " " + Escaped(TextOf(control)));
+  Print("control " + vorbix::Narrow(name) + " " + Escaped(TextOf(control)));
   return TRUE;
 }
 

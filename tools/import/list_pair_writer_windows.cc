@@ -5,7 +5,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include "dictionary/windows_text.h"
+#include "platform/windows_text.h"
 #include "tools/import/list_pair_steps.h"
 #include "tools/import/list_pair_writer.h"
 #include "tools/import/utf8_path.h"

@@ -192,8 +192,9 @@ TEST_F(MainWindowQtTest, DeletingPastingAndCuttingEachRunALookup) {
 TEST_F(MainWindowQtTest, TheNextLookupReplacesWhatWasTypedIntoTheResultArea) {
   ShowMainWindow();
   QTest::keyClicks(&WordBox(), "a");
-  QTest::keyClicks(&ResultArea(), " and more");
-  ASSERT_EQ(Result(), "abaküs and more");
+  // Typed where the caret is after a lookup: at the start.
+  QTest::keyClicks(&ResultArea(), "more and ");
+  ASSERT_EQ(Result(), "more and abaküs");
   QTest::keyClicks(&WordBox(), "b");
   EXPECT_EQ(Result(), "abaküs");
 }

@@ -1,21 +1,41 @@
-#include "dictionary/windows_text.h"
+#include "platform/windows_text.h"
+
+#include <climits>
+#include <stdexcept>
 
 namespace vorbix {
+namespace {
 
-std::optional<std::wstring> Widen(std::string_view utf8) {
+// The conversions take an int length.
+int CheckedLength(std::size_t length) {
+  if (length > static_cast<std::size_t>(INT_MAX)) throw std::length_error("Text too long");
+  return static_cast<int>(length);
+}
+
+std::optional<std::wstring> ToWide(std::string_view utf8, DWORD flags) {
   if (utf8.empty()) return std::wstring();
-  const int length = static_cast<int>(utf8.size());
-  const int size =
-      ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
+  const int length = CheckedLength(utf8.size());
+  const int size = ::MultiByteToWideChar(CP_UTF8, flags, utf8.data(), length, nullptr, 0);
   if (size <= 0) return std::nullopt;
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), size);
+  ::MultiByteToWideChar(CP_UTF8, flags, utf8.data(), length, wide.data(), size);
   return wide;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Widen(std::string_view utf8) {
+  return ToWide(utf8, MB_ERR_INVALID_CHARS);
+}
+
+std::wstring WidenReplacing(std::string_view utf8) {
+  std::optional<std::wstring> wide = ToWide(utf8, 0);
+  return wide ? std::move(*wide) : std::wstring();
 }
 
 std::string Narrow(std::wstring_view wide) {
   if (wide.empty()) return std::string();
-  const int length = static_cast<int>(wide.size());
+  const int length = CheckedLength(wide.size());
   const int size =
       ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
   if (size <= 0) return std::string();

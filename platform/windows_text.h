@@ -1,9 +1,8 @@
-#ifndef VORBIX_DICTIONARY_WINDOWS_TEXT_H_
-#define VORBIX_DICTIONARY_WINDOWS_TEXT_H_
+#ifndef VORBIX_PLATFORM_WINDOWS_TEXT_H_
+#define VORBIX_PLATFORM_WINDOWS_TEXT_H_
 
 // Windows only: text is UTF-8 inside the program and UTF-16 only where it
-// meets a Win32 call, so every crossing outside the window layer goes through
-// these.
+// meets a Win32 call; every crossing, in every layer, goes through these.
 #include <windows.h>
 
 #include <optional>
@@ -16,6 +15,10 @@ namespace vorbix {
 // otherwise name some other file or folder than the one asked for.
 std::optional<std::wstring> Widen(std::string_view utf8);
 
+// `utf8` as UTF-16, where bytes that are not UTF-8 become U+FFFD: for text
+// that is shown, which must show whatever it holds.
+std::wstring WidenReplacing(std::string_view utf8);
+
 // `wide` as UTF-8; a lone surrogate becomes U+FFFD.
 std::string Narrow(std::wstring_view wide);
 
@@ -26,4 +29,4 @@ std::string SystemText(DWORD error);
 
 }  // namespace vorbix
 
-#endif  // VORBIX_DICTIONARY_WINDOWS_TEXT_H_
+#endif  // VORBIX_PLATFORM_WINDOWS_TEXT_H_
