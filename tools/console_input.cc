@@ -7,7 +7,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "dictionary/windows_text.h"
+#include "platform/windows_text.h"
 #endif
 
 namespace vorbix {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/windows_text.h"
+#include "platform/windows_text.h"
 
 namespace {
 

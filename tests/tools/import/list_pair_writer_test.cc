@@ -5,7 +5,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "dictionary/windows_text.h"
+#include "platform/windows_text.h"
 #else
 #include <sys/stat.h>
 #endif
