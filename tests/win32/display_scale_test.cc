@@ -2,8 +2,10 @@
 // (VORBIX_TEST_DPI: 96, 144 or 192): the layouts' 96 DPI values scaled,
 // rounded to the nearest pixel with halves away from zero, text and pictures
 // included; and a change of scale while the program runs.
+#include <charconv>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "app/about.h"
 #include "app/main.h"
@@ -68,8 +70,16 @@ const AtScale& ScaleOf(int dpi) {
 }
 
 int ExpectedDpi() {
-  const char* dpi = std::getenv("VORBIX_TEST_DPI");
-  return dpi != nullptr ? std::atoi(dpi) : 96;
+  const char* text = std::getenv("VORBIX_TEST_DPI");
+  if (text == nullptr) return 96;
+  const std::string_view digits(text);
+  int dpi = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), dpi);
+  if (error != std::errc() || end != digits.data() + digits.size()) {
+    ADD_FAILURE() << "VORBIX_TEST_DPI is not a number: " << digits;
+    return 96;
+  }
+  return dpi;
 }
 
 // The height of a control's font, in pixels.

@@ -49,11 +49,24 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/n
 xvfb=$!
 until_true test -s "$number_file" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$number_file")"
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
 # A Turkish keyboard map before Wine starts: Wine takes the X server's map
 # once, and with it 'ç' is a key of its own (keysym ccedilla).
 setxkbmap tr || fail "no Turkish keyboard map (setxkbmap, package x11-xkb-utils)"
+# The window manager, on that map, and ready before the program's window
+# comes: it gives the window the focus that typed keys need.
+# Now and then openbox cannot open a display that has just come up, and
+# ends at once: then it is started again.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+for _ in 1 2 3; do
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  for _ in $(seq 100); do
+    wm_ready && break 2
+    kill -0 "$openbox_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+done
+wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 "$loader" wineboot -i >/dev/null 2>&1 || fail "no Wine prefix"
 # A display scale (VORBIX_TEST_DPI, 144 for 150 %), read when the program
@@ -83,11 +96,24 @@ echo "main window at $left,$top, $width x $height on $desktop_width x $desktop_h
 
 # A Turkish letter typed into the word box, which has the focus: no English
 # word begins with it, so the result area shows an empty line.
+# Keys go to the window that has the X focus: wait until the window manager
+# has given it to the main window. A key that reaches no window of Wine's is
+# lost, not late, so one that left the word box empty is pressed once more.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool key --delay 100 ccedilla
+is_active() { [[ "$(xdotool getactivewindow)" == "$window" ]]; }
+until_true is_active || fail "the main window never became active"
 holds_turkish_letter() { texts "$title" | grep -Fxq "control Edit ç"; }
-until_true holds_turkish_letter ||
-  fail "typed \"ç\", the word box holds: $(texts "$title" | grep Edit | head -n1)"
+word_box_empty() { texts "$title" | grep -Fxq "control Edit "; }
+xdotool key --delay 100 ccedilla
+for _ in $(seq 50); do
+  holds_turkish_letter && break
+  sleep 0.2
+done
+if ! holds_turkish_letter && word_box_empty; then
+  xdotool key --delay 100 ccedilla
+  until_true holds_turkish_letter ||
+    fail "typed \"ç\", the word box holds: $(texts "$title" | grep Edit | head -n1)"
+fi
 echo "typed \"ç\": the word box holds it"
 xdotool key BackSpace
 

@@ -95,15 +95,15 @@ TEST_F(FormWindowTest, AModalRunEnablesTheOwnerBeforeHidingAndGivesItTheFocusBac
   // From the program's loop, with the main window shown, as a person meets it.
   gui::testing::Post([&] {
     HWND main = Window(*Form1);
-    for (const auto& [what, close] : paths) {
-      SCOPED_TRACE(what);
+    for (const auto& path : paths) {
+      SCOPED_TRACE(path.first);
       Form1->Memo1->SetFocus();
       int enabled_at_hiding = -1;
       const ModalWatch watch([&](const Modal& modal) {
         auto& about = *static_cast<Tformabout*>(modal.form);
         ASSERT_TRUE(SetWindowSubclass(Window(about), WatchHiding, 1,
                                       reinterpret_cast<DWORD_PTR>(&enabled_at_hiding)));
-        close(about);
+        path.second(about);
       });
       Form1->MenuItem4->Click();
       ASSERT_TRUE(watch.Seen());
