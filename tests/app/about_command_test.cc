@@ -80,14 +80,14 @@ TEST_F(AboutWindowTest, EveryWayOfClosingGivesTheFocusBackToTheControlThatHadIt)
       {"Alt+F4", key(Key::kF4, {.alt = true})},
   };
   WithWindow([&] {
-    for (const auto& [what, close] : paths) {
-      SCOPED_TRACE(what);
+    for (const auto& path : paths) {
+      SCOPED_TRACE(path.first);
       Form1->Memo1->SetFocus();
       application_->ProcessMessages();
       ASSERT_TRUE(Form1->Memo1->Focused());
       ChooseAbout([&](Tformabout& about) {
         EXPECT_FALSE(Form1->Memo1->Focused());
-        close(about);
+        path.second(about);
       });
       application_->ProcessMessages();
       EXPECT_TRUE(Form1->Memo1->Focused());
