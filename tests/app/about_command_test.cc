@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
-#include <utility>
+#include <vector>
 
 #include "app/about.h"
 #include "gui/testing.h"
+#include "tests/app/about_closings.h"
 #include "tests/app/about_window_fixture.h"
+#include "tests/support/layout_values.h"
 
 namespace vorbix::testing {
 namespace {
@@ -26,17 +27,14 @@ TEST_F(AboutWindowTest, ModalResults) {
   const auto key = [](Key k, gui::testing::Modifiers modifiers = {}) {
     return [=](Tformabout& about) { PressKey(about, k, modifiers); };
   };
-  const Case cases[] = {
-      {"click on OK", [](Tformabout& a) { a.BitBtn1->Click(); }, 1},
-      {"Enter", key(Key::kEnter), 1},
-      {"O", key(Key::kLetterO), 1},
-      {"Alt+O", key(Key::kLetterO, {.alt = true}), 1},
-      {"close box", [](Tformabout& a) { a.Close(); }, 2},
-      {"Alt+F4", key(Key::kF4, {.alt = true}), 2},
+  std::vector<Case> cases = {
       {"Escape", key(Key::kEscape), 0},
       {"Shift+Enter", key(Key::kEnter, {.shift = true}), 0},
       {"Ctrl+Enter", key(Key::kEnter, {.ctrl = true}), 0},
   };
+  for (const AboutClosing& way : WaysOfClosingAbout()) {
+    cases.push_back({way.name, way.close, way.result});
+  }
   WithWindow([&] {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
@@ -68,26 +66,15 @@ TEST_F(AboutWindowTest, ModalResults) {
 // first, holds the focus when About opens: only a window that remembers it
 // gives it back there.
 TEST_F(AboutWindowTest, EveryWayOfClosingGivesTheFocusBackToTheControlThatHadIt) {
-  const auto key = [](Key k, gui::testing::Modifiers modifiers = {}) {
-    return [=](Tformabout& about) { PressKey(about, k, modifiers); };
-  };
-  const std::pair<const char*, std::function<void(Tformabout&)>> paths[] = {
-      {"click on OK", [](Tformabout& a) { a.BitBtn1->Click(); }},
-      {"Enter", key(Key::kEnter)},
-      {"O", key(Key::kLetterO)},
-      {"Alt+O", key(Key::kLetterO, {.alt = true})},
-      {"close box", [](Tformabout& a) { a.Close(); }},
-      {"Alt+F4", key(Key::kF4, {.alt = true})},
-  };
-  WithWindow([&] {
-    for (const auto& path : paths) {
-      SCOPED_TRACE(path.first);
+  WithWindow([this] {
+    for (const AboutClosing& way : WaysOfClosingAbout()) {
+      SCOPED_TRACE(way.name);
       Form1->Memo1->SetFocus();
       application_->ProcessMessages();
       ASSERT_TRUE(Form1->Memo1->Focused());
       ChooseAbout([&](Tformabout& about) {
         EXPECT_FALSE(Form1->Memo1->Focused());
-        path.second(about);
+        way.close(about);
       });
       application_->ProcessMessages();
       EXPECT_TRUE(Form1->Memo1->Focused());
@@ -99,7 +86,7 @@ TEST_F(AboutWindowTest, EveryWayOfClosingGivesTheFocusBackToTheControlThatHadIt)
 TEST_F(AboutWindowTest, EveryCommandMakesANewWindowAndKeepsTheOldOnesHidden) {
   WithWindow([] {
     ChooseAbout([](Tformabout& about) {
-      EXPECT_EQ(about.ClientSize(), (gui::Size{342, 196}));
+      EXPECT_EQ(about.ClientSize(), layout::tformabout::kClientSize);
       about.BitBtn1->Click();
     });
     const Tformabout* first = formabout;
@@ -107,7 +94,7 @@ TEST_F(AboutWindowTest, EveryCommandMakesANewWindowAndKeepsTheOldOnesHidden) {
 
     ChooseAbout([&](Tformabout& about) {
       EXPECT_NE(&about, first);
-      EXPECT_EQ(about.ClientSize(), (gui::Size{342, 196}));
+      EXPECT_EQ(about.ClientSize(), layout::tformabout::kClientSize);
       about.Close();
     });
     ASSERT_NE(formabout, nullptr);
@@ -120,24 +107,21 @@ TEST_F(AboutWindowTest, EveryCommandMakesANewWindowAndKeepsTheOldOnesHidden) {
 TEST_F(AboutWindowTest, LayoutValues) {
   WithWindow([] {
     ChooseAbout([](Tformabout& about) {
-      EXPECT_EQ(about.Caption(), "About");
-      EXPECT_EQ(about.ClientSize(), (gui::Size{342, 196}));
-      EXPECT_EQ(about.BitBtn1->Bounds(), (gui::Rect{264, 161, 75, 30}));
-      EXPECT_EQ(about.BitBtn1->Caption(), "&OK");
+      EXPECT_EQ(about.Caption(), layout::tformabout::kCaption);
+      EXPECT_EQ(about.ClientSize(), layout::tformabout::kClientSize);
+      EXPECT_EQ(about.BitBtn1->Bounds(), layout::tformabout::kBitBtn1);
+      EXPECT_EQ(about.BitBtn1->Caption(), layout::tformabout::kBitBtn1Text);
       EXPECT_EQ(about.BitBtn1->GetKind(), gui::BitBtn::Kind::kOk);
       EXPECT_EQ(about.BitBtn1->GetModalResult(), gui::kModalOk);
       EXPECT_TRUE(about.BitBtn1->IsDefault());
       EXPECT_TRUE(about.BitBtn1->Focused()) << "the only control that takes the focus";
-      EXPECT_EQ(about.Image1->Bounds(), (gui::Rect{8, 8, 202, 183}));
-      EXPECT_EQ(about.Image1->PictureSize(), (gui::Size{200, 179}));
+      EXPECT_EQ(about.Image1->Bounds(), layout::tformabout::kImage1);
+      EXPECT_EQ(about.Image1->PictureSize(), layout::tformabout::kImage1Picture);
+      // The label sizes itself to its text.
       const gui::Rect label = about.Label1->Bounds();
-      EXPECT_EQ(label.left, 224);
-      EXPECT_EQ(label.top, 8);
-      // Five lines: the product name, the credit line and the web address,
-      // with an empty line between each.
-      const std::string text = about.Label1->Caption();
-      EXPECT_TRUE(text.starts_with("Vorbix Dictionary\n\n")) << text;
-      EXPECT_TRUE(text.ends_with(".example.org")) << text;
+      EXPECT_EQ((gui::Point{label.left, label.top}),
+                (gui::Point{layout::tformabout::kLabel1.left, layout::tformabout::kLabel1.top}));
+      EXPECT_EQ(about.Label1->Caption(), layout::tformabout::kLabel1Text);
       about.BitBtn1->Click();
     });
   });

@@ -7,6 +7,7 @@
 
 #include "gui/testing.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/layout_values.h"
 
 namespace vorbix::testing {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(MainWindowTest, StartUpWithBothListsShowsAnEmptyWindowWithTheFocusInTheWo
   EXPECT_EQ(application_->Title(), "app_test");
   WithWindow([this] {
     EXPECT_TRUE(Form1->Visible());
-    EXPECT_EQ(Form1->Caption(), "Vorbix Dictionary for English-Turkish");
+    EXPECT_EQ(Form1->Caption(), layout::tform1::kCaption);
     // The window system may take a few messages to activate the window.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!Form1->Edit1->Focused() && std::chrono::steady_clock::now() < deadline) {

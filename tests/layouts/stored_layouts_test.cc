@@ -3,7 +3,6 @@
 // windows need is there, and damaged data are refused.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -11,9 +10,13 @@
 #include <vector>
 
 #include "gui/win32/layout_data.h"
+#include "tests/support/layout_values.h"
 
 namespace vorbix::gui::win32 {
 namespace {
+
+namespace main_values = testing::layout::tform1;
+namespace about_values = testing::layout::tformabout;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -40,18 +43,23 @@ std::vector<std::string> Names(const Layout& layout) {
 
 struct Geometry {
   std::string name;
-  int left, top, width, height;
+  gui::Rect bounds;
 };
 
 void ExpectGeometry(const Layout& layout, const std::vector<Geometry>& expected) {
   for (const Geometry& g : expected) {
     SCOPED_TRACE(g.name);
     const LayoutObject& object = Object(layout, g.name);
-    EXPECT_EQ(object.Number("left"), g.left);
-    EXPECT_EQ(object.Number("top"), g.top);
-    EXPECT_EQ(object.Number("width"), g.width);
-    EXPECT_EQ(object.Number("height"), g.height);
+    EXPECT_EQ(object.Number("left"), g.bounds.left);
+    EXPECT_EQ(object.Number("top"), g.bounds.top);
+    EXPECT_EQ(object.Number("width"), g.bounds.width);
+    EXPECT_EQ(object.Number("height"), g.bounds.height);
   }
+}
+
+void ExpectClientSize(const LayoutObject& form, gui::Size size) {
+  EXPECT_EQ(form.Number("clientWidth"), size.width);
+  EXPECT_EQ(form.Number("clientHeight"), size.height);
 }
 
 TEST(StoredLayoutsTest, MainWindow) {
@@ -59,22 +67,21 @@ TEST(StoredLayoutsTest, MainWindow) {
   const LayoutObject& form = layout.Form();
   EXPECT_EQ(form.type, "form");
   EXPECT_EQ(form.value, "TForm1");
-  EXPECT_EQ(form.Text("caption"), "Vorbix Dictionary for English-Turkish");
-  EXPECT_EQ(form.Number("clientWidth"), 406);
-  EXPECT_EQ(form.Number("clientHeight"), 249);
+  EXPECT_EQ(form.Text("caption"), main_values::kCaption);
+  ExpectClientSize(form, main_values::kClientSize);
   EXPECT_EQ(form.Text("borderStyle"), "sizeToolWin");
   EXPECT_EQ(form.Text("position"), "desktopCenter");
   EXPECT_EQ(Names(layout),
             (std::vector<std::string>{"Form1", "Label1", "Edit1", "Memo1", "MainMenu1", "MenuItem1",
                                       "MenuItem2", "MenuItem3", "MenuItem4"}));
-  ExpectGeometry(layout, {{"Form1", 857, 379, 406, 268},
-                          {"Label1", 8, 11, 31, 14},
-                          {"Edit1", 56, 5, 348, 21},
-                          {"Memo1", 0, 32, 406, 216}});
+  ExpectGeometry(layout, {{"Form1", main_values::kFormGeometry},
+                          {"Label1", main_values::kLabel1},
+                          {"Edit1", main_values::kEdit1},
+                          {"Memo1", main_values::kMemo1}});
 
   const LayoutObject& label = Object(layout, "Label1");
   EXPECT_EQ(label.value, "Label");
-  EXPECT_EQ(label.Text("caption"), "Word");
+  EXPECT_EQ(label.Text("caption"), main_values::kLabel1Text);
   EXPECT_TRUE(label.Flag("bold"));
   EXPECT_EQ(label.Text("focus"), "none");
   EXPECT_EQ(label.Text("buddy"), "Edit1") << "names the word box for screen readers";
@@ -93,32 +100,31 @@ TEST(StoredLayoutsTest, MainWindow) {
 
   EXPECT_EQ(Object(layout, "MainMenu1").List("items"),
             (std::vector<std::string>{"MenuItem1", "MenuItem2"}));
-  EXPECT_EQ(Object(layout, "MenuItem1").Text("caption"), "File");
+  EXPECT_EQ(Object(layout, "MenuItem1").Text("caption"), main_values::kMenuItem1Text);
   EXPECT_EQ(Object(layout, "MenuItem1").List("items"), std::vector<std::string>{"MenuItem3"});
-  EXPECT_EQ(Object(layout, "MenuItem2").Text("caption"), "Help");
+  EXPECT_EQ(Object(layout, "MenuItem2").Text("caption"), main_values::kMenuItem2Text);
   EXPECT_EQ(Object(layout, "MenuItem2").List("items"), std::vector<std::string>{"MenuItem4"});
   EXPECT_EQ(Object(layout, "MenuItem3").type, "command");
-  EXPECT_EQ(Object(layout, "MenuItem3").Text("caption"), "Exit");
-  EXPECT_EQ(Object(layout, "MenuItem4").Text("caption"), "About");
+  EXPECT_EQ(Object(layout, "MenuItem3").Text("caption"), main_values::kMenuItem3Text);
+  EXPECT_EQ(Object(layout, "MenuItem4").Text("caption"), main_values::kMenuItem4Text);
 }
 
 TEST(StoredLayoutsTest, AboutWindowCarriesItsPicture) {
   const Layout layout = Stored("tformabout");
   const LayoutObject& form = layout.Form();
   EXPECT_EQ(form.value, "Tformabout");
-  EXPECT_EQ(form.Text("caption"), "About");
-  EXPECT_EQ(form.Number("clientWidth"), 342);
-  EXPECT_EQ(form.Number("clientHeight"), 196);
+  EXPECT_EQ(form.Text("caption"), about_values::kCaption);
+  ExpectClientSize(form, about_values::kClientSize);
   EXPECT_EQ(form.Text("borderStyle"), "sizeToolWin");
   EXPECT_EQ(form.Text("position"), "desktopCenter");
   EXPECT_EQ(Names(layout), (std::vector<std::string>{"formabout", "BitBtn1", "Image1", "Label1"}));
-  ExpectGeometry(
-      layout,
-      {{"BitBtn1", 264, 161, 75, 30}, {"Image1", 8, 8, 202, 183}, {"Label1", 224, 8, 109, 66}});
+  ExpectGeometry(layout, {{"BitBtn1", about_values::kBitBtn1},
+                          {"Image1", about_values::kImage1},
+                          {"Label1", about_values::kLabel1}});
 
   const LayoutObject& button = Object(layout, "BitBtn1");
   EXPECT_EQ(button.value, "BitBtn");
-  EXPECT_EQ(button.Text("caption"), "&OK");
+  EXPECT_EQ(button.Text("caption"), about_values::kBitBtn1Text);
   EXPECT_TRUE(button.Flag("default"));
   EXPECT_EQ(button.Text("kind"), "ok");
   EXPECT_EQ(button.Number("modalResult"), 1);
@@ -133,9 +139,7 @@ TEST(StoredLayoutsTest, AboutWindowCarriesItsPicture) {
   const LayoutObject& label = Object(layout, "Label1");
   EXPECT_TRUE(label.Flag("bold"));
   EXPECT_FALSE(label.Flag("wordWrap", true));
-  const std::string caption = label.Text("caption");
-  EXPECT_EQ(caption.rfind("Vorbix Dictionary\n\n", 0), 0u);
-  EXPECT_EQ(std::count(caption.begin(), caption.end(), '\n'), 4) << "five lines";
+  EXPECT_EQ(label.Text("caption"), about_values::kLabel1Text) << "every line";
 }
 
 TEST(StoredLayoutsTest, ResourceScriptsNameTheLayoutsAfterTheirClassInCapitals) {

@@ -8,6 +8,7 @@
 #include "app/about.h"
 #include "app/main.h"
 #include "gui/testing.h"
+#include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
 namespace vorbix::win32_test {
@@ -15,6 +16,9 @@ namespace {
 
 using gui::testing::Modal;
 using gui::testing::ModalWatch;
+
+namespace main_values = testing::layout::tform1;
+namespace about_values = testing::layout::tformabout;
 
 struct Heard {
   std::string name;
@@ -59,18 +63,17 @@ TEST_F(AccessibilityTest, ControlsAreNamedAsTheLayoutsSay) {
   Start();
   // The word box by its label; the result area by its own name, as it has
   // no label, and its description.
-  EXPECT_EQ(HeardOf(*Form1->Label1).name, "Word");
+  EXPECT_EQ(HeardOf(*Form1->Label1).name, main_values::kLabel1Text);
   const Heard word = HeardOf(*Form1->Edit1);
-  EXPECT_EQ(word.name, "Word");
+  EXPECT_EQ(word.name, main_values::kLabel1Text);
   const Heard result = HeardOf(*Form1->Memo1);
-  EXPECT_EQ(result.name, "Result");
-  EXPECT_EQ(result.description, "The Turkish entry of the word");
+  EXPECT_EQ(result.name, main_values::kMemo1AccessibleName);
+  EXPECT_EQ(result.description, main_values::kMemo1AccessibleDescription);
 
   const ModalWatch watch([&](const Modal& modal) {
     auto& about = *static_cast<Tformabout*>(modal.form);
-    EXPECT_EQ(HeardOf(*about.BitBtn1).name, "OK");
-    EXPECT_EQ(HeardOf(*about.Image1).name,
-              "Vorbix Dictionary: an open book with EN and TR on its pages");
+    EXPECT_EQ(HeardOf(*about.BitBtn1).name, about_values::kBitBtn1AccessibleName);
+    EXPECT_EQ(HeardOf(*about.Image1).name, about_values::kImage1AccessibleName);
     about.BitBtn1->Click();
   });
   Form1->MenuItem4->Click();
@@ -103,7 +106,7 @@ TEST_F(AccessibilityTest, TheNameHoldsThroughEveryInterfaceOfTheObject) {
     IAccessible* again = nullptr;
     ASSERT_EQ(back->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&again)), S_OK);
     BSTR name = nullptr;
-    EXPECT_EQ(Take(again->get_accName(self, &name), name), "Result");
+    EXPECT_EQ(Take(again->get_accName(self, &name), name), main_values::kMemo1AccessibleName);
     again->Release();
     back->Release();
     other->Release();

@@ -10,6 +10,7 @@
 #include "app/about.h"
 #include "app/main.h"
 #include "gui/testing.h"
+#include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
 namespace vorbix::win32_test {
@@ -18,11 +19,30 @@ namespace {
 using gui::testing::Modal;
 using gui::testing::ModalWatch;
 
+namespace main_values = testing::layout::tform1;
+namespace about_values = testing::layout::tformabout;
+
+// A length of the layouts, which are made at 96 DPI, at `dpi`: the nearest
+// pixel, halves away from zero (3 at 144 DPI is 4.5, shown as 5).
+constexpr int AtDpi(int length, int dpi) { return (2 * length * dpi + 96) / 192; }
+static_assert(AtDpi(3, 144) == 5 && AtDpi(5, 120) == 6 && AtDpi(7, 192) == 14);
+
+constexpr gui::Size AtDpi(gui::Size size, int dpi) {
+  return {AtDpi(size.width, dpi), AtDpi(size.height, dpi)};
+}
+
+constexpr gui::Rect AtDpi(gui::Rect rect, int dpi) {
+  return {AtDpi(rect.left, dpi), AtDpi(rect.top, dpi), AtDpi(rect.width, dpi),
+          AtDpi(rect.height, dpi)};
+}
+
+// What the windows show at one display scale.
 struct AtScale {
   int dpi;
   gui::Size main_client;
   gui::Rect edit;
   gui::Rect memo;
+  gui::Point label;
   gui::Size about_client;
   gui::Rect image;
   gui::Size picture;
@@ -30,43 +50,20 @@ struct AtScale {
   int glyph;
 };
 
-// 249 at 144 DPI is 373.5, shown as 374; 179 is 268.5, shown as 269.
-constexpr AtScale kScales[] = {
-    {96,
-     {406, 249},
-     {56, 5, 348, 21},
-     {0, 32, 406, 216},
-     {342, 196},
-     {8, 8, 202, 183},
-     {200, 179},
-     {264, 161, 75, 30},
-     16},
-    {144,
-     {609, 374},
-     {84, 8, 522, 32},
-     {0, 48, 609, 324},
-     {513, 294},
-     {12, 12, 303, 275},
-     {300, 269},
-     {396, 242, 113, 45},
-     24},
-    {192,
-     {812, 498},
-     {112, 10, 696, 42},
-     {0, 64, 812, 432},
-     {684, 392},
-     {16, 16, 404, 366},
-     {400, 358},
-     {528, 322, 150, 60},
-     32},
-};
-
-const AtScale& ScaleOf(int dpi) {
-  for (const AtScale& scale : kScales) {
-    if (scale.dpi == dpi) return scale;
+AtScale ScaleOf(int dpi) {
+  if (dpi != 96 && dpi != 144 && dpi != 192) {
+    ADD_FAILURE() << "the tests run at 96, 144 and 192 DPI, not " << dpi;
   }
-  ADD_FAILURE() << "no expected values for " << dpi << " DPI";
-  return kScales[0];
+  return {dpi,
+          AtDpi(main_values::kClientSize, dpi),
+          AtDpi(main_values::kEdit1, dpi),
+          AtDpi(main_values::kMemo1, dpi),
+          {AtDpi(main_values::kLabel1.left, dpi), AtDpi(main_values::kLabel1.top, dpi)},
+          AtDpi(about_values::kClientSize, dpi),
+          AtDpi(about_values::kImage1, dpi),
+          AtDpi(about_values::kImage1Picture, dpi),
+          AtDpi(about_values::kBitBtn1, dpi),
+          AtDpi(16, dpi)};
 }
 
 int ExpectedDpi() {
@@ -119,8 +116,7 @@ void ExpectMainWindowAt(const AtScale& scale) {
   EXPECT_EQ(Form1->Edit1->Bounds(), scale.edit);
   EXPECT_EQ(Form1->Memo1->Bounds(), scale.memo);
   const gui::Rect label = Form1->Label1->Bounds();
-  EXPECT_EQ((gui::Point{label.left, label.top}),
-            (gui::Point{MulDiv(8, scale.dpi, 96), MulDiv(11, scale.dpi, 96)}));
+  EXPECT_EQ((gui::Point{label.left, label.top}), scale.label);
   const int at96 = MessageFontHeightAt96();
   ASSERT_GT(at96, 0);
   for (HWND control : {Form1->Edit1->GetNative().window, Form1->Label1->GetNative().window}) {
@@ -131,7 +127,7 @@ void ExpectMainWindowAt(const AtScale& scale) {
 using DisplayScaleTest = ProgramTest;
 
 TEST_F(DisplayScaleTest, WindowsControlsTextAndPicturesFollowTheScale) {
-  const AtScale& scale = ScaleOf(ExpectedDpi());
+  const AtScale scale = ScaleOf(ExpectedDpi());
   WriteSampleLists();
   Start();
   ASSERT_EQ(GetDpiForWindow(Window(*Form1)), static_cast<UINT>(scale.dpi))
@@ -177,7 +173,7 @@ TEST_F(DisplayScaleTest, AChangeOfScaleLaysTheWindowOutAgain) {
   EXPECT_EQ(frame.top, suggested.top);
   EXPECT_EQ(frame.right, suggested.right);
   EXPECT_EQ(frame.bottom, suggested.bottom);
-  const AtScale& moved = ScaleOf(other);
+  const AtScale moved = ScaleOf(other);
   EXPECT_EQ(Form1->Edit1->Bounds(), moved.edit);
   EXPECT_EQ(Form1->Memo1->Bounds(), moved.memo);
   EXPECT_NEAR(FontHeight(Window(*Form1->Edit1)), MessageFontHeightAt96() * other / 96.0, 1.0);

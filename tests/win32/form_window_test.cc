@@ -1,22 +1,18 @@
 // The forms' window class and procedure on the Win32 backend, and the
 // message loop around them: class icons across applications, which static
 // controls are painted transparent, the end of a modal run, and WM_QUIT.
-#include <functional>
-#include <string>
-#include <utility>
 
 #include "app/about.h"
 #include "app/main.h"
 #include "gui/testing.h"
+#include "tests/app/about_closings.h"
 #include "tests/win32/program_fixture.h"
 
 namespace vorbix::win32_test {
 namespace {
 
-using gui::testing::Key;
 using gui::testing::Modal;
 using gui::testing::ModalWatch;
-using gui::testing::PressKey;
 
 using FormWindowTest = ProgramTest;
 
@@ -84,30 +80,24 @@ LRESULT CALLBACK WatchHiding(HWND window, UINT message, WPARAM wparam, LPARAM lp
 TEST_F(FormWindowTest, AModalRunEnablesTheOwnerBeforeHidingAndGivesItTheFocusBack) {
   WriteSampleLists();
   Start();
-  const std::pair<const char*, std::function<void(Tformabout&)>> paths[] = {
-      {"click on OK", [](Tformabout& a) { a.BitBtn1->Click(); }},
-      {"Enter", [](Tformabout& a) { PressKey(a, Key::kEnter); }},
-      {"O", [](Tformabout& a) { PressKey(a, Key::kLetterO); }},
-      {"Alt+O", [](Tformabout& a) { PressKey(a, Key::kLetterO, {.alt = true}); }},
-      {"close box", [](Tformabout& a) { a.Close(); }},
-      {"Alt+F4", [](Tformabout& a) { PressKey(a, Key::kF4, {.alt = true}); }},
-  };
   // From the program's loop, with the main window shown, as a person meets it.
   gui::testing::Post([&] {
     HWND main = Window(*Form1);
-    for (const auto& path : paths) {
-      SCOPED_TRACE(path.first);
+    for (const testing::AboutClosing& way : testing::WaysOfClosingAbout()) {
+      SCOPED_TRACE(way.name);
       Form1->Memo1->SetFocus();
       int enabled_at_hiding = -1;
       const ModalWatch watch([&](const Modal& modal) {
         auto& about = *static_cast<Tformabout*>(modal.form);
+        EXPECT_FALSE(IsWindowEnabled(main));
         ASSERT_TRUE(SetWindowSubclass(Window(about), WatchHiding, 1,
                                       reinterpret_cast<DWORD_PTR>(&enabled_at_hiding)));
-        path.second(about);
+        way.close(about);
       });
       Form1->MenuItem4->Click();
       ASSERT_TRUE(watch.Seen());
       EXPECT_EQ(enabled_at_hiding, 1);
+      EXPECT_TRUE(IsWindowEnabled(main));
       EXPECT_EQ(GetActiveWindow(), main);
       EXPECT_EQ(GetFocus(), Window(*Form1->Memo1));
     }

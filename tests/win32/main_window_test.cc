@@ -1,6 +1,6 @@
-// The main window on the Win32 backend: its frame, controls and menu as the
-// layout gives them, its place, focus and Tab, and lookups typed into it.
-// The ways the program ends are app_test's, which runs here too.
+// The main window on the Win32 backend: its native frame, menu and controls,
+// its place, focus and Tab, and lookups typed into it. Its layout values and
+// the ways the program ends are app_test's, which runs here too.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "app/main.h"
 #include "dictionary/word_lists.h"
 #include "gui/testing.h"
+#include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
 namespace vorbix::win32_test {
@@ -19,6 +20,8 @@ using gui::testing::LoopDeadline;
 using gui::testing::Post;
 using gui::testing::PressKey;
 using gui::testing::Type;
+
+namespace values = testing::layout::tform1;
 
 std::string MenuText(HMENU menu, int position) {
   wchar_t text[64] = {};
@@ -45,13 +48,10 @@ void RunLoopWith(gui::Application& application, std::function<void()> checks) {
 
 using MainWindowTest = ProgramTest;
 
-TEST_F(MainWindowTest, FrameControlsAndMenuAreTheLayouts) {
+TEST_F(MainWindowTest, NativeFrameMenuAndControls) {
   WriteSampleLists();
   Start();
   HWND window = Window(*Form1);
-  EXPECT_EQ(Form1->Caption(), "Vorbix Dictionary for English-Turkish");
-  EXPECT_EQ(Form1->ClientSize(), (gui::Size{406, 249}));
-
   const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
   const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
   EXPECT_NE(ex_style & WS_EX_TOOLWINDOW, 0) << "the narrow caption of a tool window";
@@ -59,23 +59,17 @@ TEST_F(MainWindowTest, FrameControlsAndMenuAreTheLayouts) {
   EXPECT_NE(style & WS_SYSMENU, 0) << "a close box";
   EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
 
-  // The menu bar lies outside the client area, which keeps 406 x 249.
+  // A native menu bar, outside the client area, with the layout's menus.
   HMENU bar = GetMenu(window);
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(GetMenuItemCount(bar), 2);
-  EXPECT_EQ(MenuText(bar, 0), "File");
-  EXPECT_EQ(MenuText(bar, 1), "Help");
-  EXPECT_EQ(MenuText(GetSubMenu(bar, 0), 0), "Exit");
-  EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 0), "About");
-  EXPECT_EQ(Form1->MenuItem3->Caption(), "Exit");
-  EXPECT_EQ(Form1->MenuItem4->Caption(), "About");
+  EXPECT_EQ(MenuText(bar, 0), values::kMenuItem1Text);
+  EXPECT_EQ(MenuText(bar, 1), values::kMenuItem2Text);
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 1);
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 1);
+  EXPECT_EQ(MenuText(GetSubMenu(bar, 0), 0), values::kMenuItem3Text);
+  EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 0), values::kMenuItem4Text);
 
-  EXPECT_EQ(Form1->Edit1->Bounds(), (gui::Rect{56, 5, 348, 21}));
-  EXPECT_EQ(Form1->Memo1->Bounds(), (gui::Rect{0, 32, 406, 216}));
-  const gui::Rect label = Form1->Label1->Bounds();
-  EXPECT_EQ((gui::Point{label.left, label.top}), (gui::Point{8, 11}));
-  EXPECT_GT(label.width, 0) << "sizes itself to its text";
-  EXPECT_EQ(Form1->Label1->Caption(), "Word");
   EXPECT_GE(FontWeight(Window(*Form1->Label1)), FW_BOLD);
   EXPECT_LT(FontWeight(Window(*Form1->Edit1)), FW_BOLD);
 
@@ -101,8 +95,8 @@ TEST_F(MainWindowTest, ShownCentredOnTheVirtualDesktopWithTheFocusInTheWordBox) 
         << frame.left << " + " << frame.width << " in " << screen_width;
     EXPECT_LE(std::abs(2 * frame.top + frame.height - screen_height), 1)
         << frame.top << " + " << frame.height << " in " << screen_height;
-    EXPECT_GT(frame.width, 406);
-    EXPECT_GT(frame.height, 249);
+    EXPECT_GT(frame.width, values::kClientSize.width);
+    EXPECT_GT(frame.height, values::kClientSize.height);
     EXPECT_TRUE(Form1->Edit1->Focused());
 
     // Tab goes between the word box and the result area; never the label.

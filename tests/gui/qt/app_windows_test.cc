@@ -23,17 +23,29 @@
 #include <QTest>
 #include <QWindow>
 #include <string>
+#include <string_view>
 
 #include "gui/qt/native.h"
 #include "tests/app/about_window_fixture.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/gui/qt/centred_place.h"
+#include "tests/support/layout_values.h"
 
 namespace vorbix::testing {
 namespace {
 
 using gui::qt::WidgetOf;
 using gui::qt::WindowOf;
+
+namespace main_values = layout::tform1;
+namespace about_values = layout::tformabout;
+
+QRect Q(gui::Rect rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+QSize Q(gui::Size size) { return {size.width, size.height}; }
+QPoint TopLeft(gui::Rect rect) { return {rect.left, rect.top}; }
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QMainWindow& Window(const gui::Form& form) { return *WindowOf(form); }
 QLineEdit& WordBox() { return *WidgetOf<QLineEdit>(*Form1->Edit1); }
@@ -61,7 +73,8 @@ TEST_F(MainWindowQtTest, IsPlacedOnTheOffscreenDesktopByThePositionRule) {
   WithWindow([] {
     EXPECT_EQ(Window(*Form1).pos(), CentredPlace(Window(*Form1)));
     // The offscreen desktop is one screen of 800 x 800.
-    EXPECT_EQ(Window(*Form1).pos(), QPoint((800 - 406) / 2, (800 - Window(*Form1).height()) / 2));
+    EXPECT_EQ(Window(*Form1).pos(), QPoint((800 - main_values::kClientSize.width) / 2,
+                                           (800 - Window(*Form1).height()) / 2));
   });
 }
 
@@ -74,8 +87,8 @@ TEST_F(MainWindowQtTest, LayoutValues) {
     QRect geometry;
   };
   const Control controls[] = {
-      {&WordBox(), "Edit1", {56, 5, 348, 21}},
-      {&ResultArea(), "Memo1", {0, 32, 406, 216}},
+      {&WordBox(), "Edit1", Q(main_values::kEdit1)},
+      {&ResultArea(), "Memo1", Q(main_values::kMemo1)},
   };
   for (const Control& c : controls) {
     EXPECT_EQ(c.widget->objectName(), c.name);
@@ -83,13 +96,13 @@ TEST_F(MainWindowQtTest, LayoutValues) {
     EXPECT_EQ(c.widget->parentWidget(), window.centralWidget()) << c.name;
   }
   EXPECT_EQ(window.objectName(), "Form1");
-  EXPECT_EQ(window.width(), 406);
-  EXPECT_EQ(window.centralWidget()->size(), QSize(406, 249));
-  EXPECT_EQ(window.height(), 249 + MenuBar().height());
+  EXPECT_EQ(window.width(), main_values::kClientSize.width);
+  EXPECT_EQ(window.centralWidget()->size(), Q(main_values::kClientSize));
+  EXPECT_EQ(window.height(), main_values::kClientSize.height + MenuBar().height());
   EXPECT_EQ(window.menuBar(), &MenuBar());
 
-  EXPECT_EQ(WordLabel().text(), "Word");
-  EXPECT_EQ(WordLabel().pos(), QPoint(8, 11));
+  EXPECT_EQ(WordLabel().text(), Q(main_values::kLabel1Text));
+  EXPECT_EQ(WordLabel().pos(), TopLeft(main_values::kLabel1));
   EXPECT_EQ(WordLabel().size(), WordLabel().sizeHint()) << "sizes itself to its text";
   EXPECT_TRUE(WordLabel().font().bold());
   EXPECT_EQ(WordLabel().textFormat(), Qt::PlainText);
@@ -98,13 +111,15 @@ TEST_F(MainWindowQtTest, LayoutValues) {
   // Menus: captions without mnemonics, items without shortcuts.
   struct Menu {
     gui::MenuItem* menu;
-    const char* title;
+    std::string_view title;
     gui::MenuItem* item;
-    const char* item_text;
+    std::string_view item_text;
   };
   const Menu menus[] = {
-      {Form1->MenuItem1, "File", Form1->MenuItem3, "Exit"},
-      {Form1->MenuItem2, "Help", Form1->MenuItem4, "About"},
+      {Form1->MenuItem1, main_values::kMenuItem1Text, Form1->MenuItem3,
+       main_values::kMenuItem3Text},
+      {Form1->MenuItem2, main_values::kMenuItem2Text, Form1->MenuItem4,
+       main_values::kMenuItem4Text},
   };
   QList<QAction*> bar;
   for (const Menu& m : menus) {
@@ -137,12 +152,13 @@ TEST_F(MainWindowQtTest, LayoutValues) {
 
 TEST_F(MainWindowQtTest, ControlsKeepTheirPlaceWhenTheWindowIsResized) {
   ShowMainWindow();
-  for (const QSize size : {QSize(900, 700), QSize(150, 90), QSize(406, 268)}) {
+  const QSize as_shown = Window(*Form1).size();
+  for (const QSize size : {QSize(900, 700), QSize(150, 90), as_shown}) {
     Window(*Form1).resize(size);
     QCoreApplication::processEvents();
-    EXPECT_EQ(WordLabel().pos(), QPoint(8, 11));
-    EXPECT_EQ(WordBox().geometry(), QRect(56, 5, 348, 21));
-    EXPECT_EQ(ResultArea().geometry(), QRect(0, 32, 406, 216));
+    EXPECT_EQ(WordLabel().pos(), TopLeft(main_values::kLabel1));
+    EXPECT_EQ(WordBox().geometry(), Q(main_values::kEdit1));
+    EXPECT_EQ(ResultArea().geometry(), Q(main_values::kMemo1));
   }
   // More text than the result area can show: still no scroll bar.
   ResultArea().setPlainText(QString("a long line that wraps ").repeated(200));
@@ -223,10 +239,10 @@ TEST_F(MainWindowQtTest, ScreenReadersHearTheWordBoxAndTheResultArea) {
   // The word box is named by its label, whose buddy it is.
   EXPECT_EQ(WordLabel().buddy(), &WordBox());
   EXPECT_EQ(AccessibleText(WordBox(), QAccessible::Name), Form1->Label1->Caption());
-  EXPECT_EQ(AccessibleText(WordBox(), QAccessible::Name), "Word");
-  EXPECT_EQ(AccessibleText(ResultArea(), QAccessible::Name), "Result");
+  EXPECT_EQ(AccessibleText(WordBox(), QAccessible::Name), main_values::kLabel1Text);
+  EXPECT_EQ(AccessibleText(ResultArea(), QAccessible::Name), main_values::kMemo1AccessibleName);
   EXPECT_EQ(AccessibleText(ResultArea(), QAccessible::Description),
-            "The Turkish entry of the word");
+            main_values::kMemo1AccessibleDescription);
 }
 
 using AboutWindowQtTest = AboutWindowTest;
@@ -241,8 +257,9 @@ TEST_F(AboutWindowQtTest, LayoutValues) {
       QLabel& image = *WidgetOf<QLabel>(*about.Image1);
       QLabel& label = *WidgetOf<QLabel>(*about.Label1);
       EXPECT_EQ(window.objectName(), "formabout");
-      EXPECT_EQ(window.windowTitle(), "About");
-      EXPECT_EQ(window.size(), QSize(342, 196)) << "no menu bar: the client area is the window";
+      EXPECT_EQ(window.windowTitle(), Q(about_values::kCaption));
+      EXPECT_EQ(window.size(), Q(about_values::kClientSize))
+          << "no menu bar: the client area is the window";
       EXPECT_EQ(window.pos(), CentredPlace(window));
       const Qt::WindowFlags flags = window.windowFlags();
       EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -251,7 +268,7 @@ TEST_F(AboutWindowQtTest, LayoutValues) {
       EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
       EXPECT_FALSE(flags & Qt::WindowStaysOnTopHint);
 
-      EXPECT_EQ(label.geometry(), QRect(QPoint(224, 8), label.sizeHint()));
+      EXPECT_EQ(label.geometry(), QRect(TopLeft(about_values::kLabel1), label.sizeHint()));
       for (QWidget* widget : {static_cast<QWidget*>(&ok), static_cast<QWidget*>(&image),
                               static_cast<QWidget*>(&label)}) {
         EXPECT_EQ(widget->parentWidget(), window.centralWidget());
@@ -272,7 +289,7 @@ TEST_F(AboutWindowQtTest, LayoutValues) {
       EXPECT_EQ(image.alignment(), Qt::AlignLeft | Qt::AlignTop);
       EXPECT_FALSE(image.hasScaledContents());
       const QImage drawn = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-      EXPECT_EQ(drawn.copy(0, 0, 200, 179), AboutPicture());
+      EXPECT_EQ(drawn.copy(QRect(QPoint(0, 0), Q(about_values::kImage1Picture))), AboutPicture());
 
       // The text: bold, plain, never wrapped, on the window's background.
       const QStringList lines = label.text().split('\n');
@@ -286,7 +303,7 @@ TEST_F(AboutWindowQtTest, LayoutValues) {
       EXPECT_FALSE(label.autoFillBackground()) << "transparent";
 
       // What a screen reader says of the button and the picture.
-      EXPECT_EQ(AccessibleText(ok, QAccessible::Name), "OK");
+      EXPECT_EQ(AccessibleText(ok, QAccessible::Name), about_values::kBitBtn1AccessibleName);
       EXPECT_FALSE(AccessibleText(image, QAccessible::Name).empty());
       EXPECT_EQ(AccessibleText(image, QAccessible::Name).find("(no"), std::string::npos);
 
@@ -300,12 +317,12 @@ TEST_F(AboutWindowQtTest, NothingMovesOrGrowsWhenTheWindowIsResized) {
     ChooseAbout([](Tformabout& about) {
       QMainWindow& window = Window(about);
       const QRect label = WidgetOf<QLabel>(*about.Label1)->geometry();
-      for (const QSize size : {QSize(900, 700), QSize(120, 60), QSize(342, 196)}) {
+      for (const QSize size : {QSize(900, 700), QSize(120, 60), Q(about_values::kClientSize)}) {
         window.resize(size);
         QCoreApplication::processEvents();
-        EXPECT_EQ(about.BitBtn1->Bounds(), (gui::Rect{264, 161, 75, 30}));
-        EXPECT_EQ(about.Image1->Bounds(), (gui::Rect{8, 8, 202, 183}));
-        EXPECT_EQ(about.Image1->PictureSize(), (gui::Size{200, 179}));
+        EXPECT_EQ(about.BitBtn1->Bounds(), about_values::kBitBtn1);
+        EXPECT_EQ(about.Image1->Bounds(), about_values::kImage1);
+        EXPECT_EQ(about.Image1->PictureSize(), about_values::kImage1Picture);
         EXPECT_EQ(WidgetOf<QLabel>(*about.Label1)->geometry(), label);
       }
       about.BitBtn1->Click();
@@ -324,7 +341,7 @@ TEST_F(AboutWindowQtTest, ANewWindowOpensAsItsLayoutHasItAndAllGoWithTheApplicat
     });
     ChooseAbout([&](Tformabout& about) {
       second = &Window(about);
-      EXPECT_EQ(second->size(), QSize(342, 196));
+      EXPECT_EQ(second->size(), Q(about_values::kClientSize));
       EXPECT_EQ(second->pos(), CentredPlace(*second));
       about.Close();
     });

@@ -10,6 +10,7 @@
 
 #include "gui/qt/native.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/layout_values.h"
 
 namespace vorbix::testing {
 namespace {
@@ -21,12 +22,14 @@ TEST_F(MainWindowTest, DevicePixelsFollowTheScaleFactor) {
     ASSERT_NE(window.windowHandle(), nullptr);
     EXPECT_DOUBLE_EQ(window.windowHandle()->devicePixelRatio(), 1.5);
     // Layout pixels stay the layout's.
-    EXPECT_EQ(Form1->ClientSize(), (gui::Size{406, 249}));
-    EXPECT_EQ(window.width() * window.devicePixelRatio(), 609.0);
-    // What the result area paints: 406 x 216 layout pixels, 609 x 324 on
-    // the screen.
-    const QPixmap memo = Form1->Memo1->GetNative().As<QPlainTextEdit>()->grab();
-    EXPECT_EQ(memo.size(), QSize(609, 324));
+    const gui::Size client = layout::tform1::kClientSize;
+    EXPECT_EQ(Form1->ClientSize(), client);
+    EXPECT_EQ(window.width() * window.devicePixelRatio(), client.width * 1.5);
+    // What the result area paints: its layout size in layout pixels, half
+    // as many again on the screen.
+    const gui::Rect memo = layout::tform1::kMemo1;
+    const QPixmap painted = Form1->Memo1->GetNative().As<QPlainTextEdit>()->grab();
+    EXPECT_EQ(painted.size(), QSize(memo.width * 3 / 2, memo.height * 3 / 2));
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "gui/qt/native.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/layout_values.h"
 
 namespace vorbix::testing {
 namespace {
@@ -19,8 +20,9 @@ TEST_F(MainWindowTest, CentredOnTheWholeDesktopOfTwoScreens) {
 
   WithWindow([] {});
   const QMainWindow& window = *gui::qt::WindowOf(*Form1);
-  EXPECT_EQ(window.pos(), QPoint((2304 - 406) / 2, (1024 - window.height()) / 2));
-  EXPECT_EQ(Form1->Bounds().left, (2304 - 406) / 2);
+  const int width = layout::tform1::kClientSize.width;
+  EXPECT_EQ(window.pos(), QPoint((2304 - width) / 2, (1024 - window.height()) / 2));
+  EXPECT_EQ(Form1->Bounds().left, (2304 - width) / 2);
   EXPECT_GT(window.geometry().right(), 1024) << "reaches into the second screen";
   EXPECT_TRUE(Form1->Visible());
 }
