@@ -92,14 +92,19 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
   throw ImportError(ErrorAt(path, 0, std::string(what) + ": " + std::strerror(errno)));
 }
 
-std::uint64_t FileSize(std::FILE* file) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
-  const long size = std::ftell(file);
+}  // namespace
+
+std::uint64_t SizeOfOpenFile(std::FILE* file) {
+#ifdef _WIN32
+  const bool at_end = _fseeki64(file, 0, SEEK_END) == 0;
+  const std::int64_t size = at_end ? _ftelli64(file) : -1;
+#else
+  const bool at_end = fseeko(file, 0, SEEK_END) == 0;
+  const std::int64_t size = at_end ? static_cast<std::int64_t>(ftello(file)) : -1;
+#endif
   std::rewind(file);
   return size > 0 ? static_cast<std::uint64_t>(size) : 0;
 }
-
-}  // namespace
 
 bool IsCompressedDictName(std::string_view path) {
   return path.ends_with(".dz") || path.ends_with(".gz");
@@ -110,7 +115,7 @@ std::string ReadDictData(const std::string& path, std::uint64_t keep,
   const File file(OpenFile(path, "rb"));
   if (!file) FailErrno(path, "cannot open");
   const bool compressed = IsCompressedDictName(path);
-  const std::uint64_t size = FileSize(file.get());
+  const std::uint64_t size = SizeOfOpenFile(file.get());
   const std::uint64_t total = compressed ? size : std::min(size, keep);
 
   std::unique_ptr<GzipInflater> inflater;

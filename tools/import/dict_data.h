@@ -2,6 +2,7 @@
 #define VORBIX_TOOLS_IMPORT_DICT_DATA_H_
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ bool IsCompressedDictName(std::string_view path);
 // opened or read, or is not whole, valid gzip data.
 std::string ReadDictData(const std::string& path, std::uint64_t keep,
                          const ReadProgress& progress = {});
+
+// The size of the open `file`, which is left at its start again; 0 where it
+// cannot be told. Files over 2 GiB included, also where `long` has 32 bits.
+std::uint64_t SizeOfOpenFile(std::FILE* file);
 
 // The same for the bytes of such a file, `name` standing in error messages.
 std::string DecodeDictData(std::string_view bytes, bool compressed, std::uint64_t keep,

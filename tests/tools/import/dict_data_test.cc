@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -107,6 +110,22 @@ TEST(DictDataTest, DamagePastTheBytesKeptIsFoundToo) {
   const testing::TempFolder folder;
   folder.Write("cut.dict.dz", gz.substr(0, gz.size() - 1));
   EXPECT_THROW(ReadDictData("cut.dict.dz", 10), ImportError);
+}
+
+// A dictionary of a few gigabytes: its size, and so the progress total, is
+// told whole where a long has 32 bits too (Windows). The file is sparse.
+TEST(DictDataTest, SizeOfAFileOverTwoGigabytes) {
+  const testing::TempFolder folder;
+  folder.Write("big.dict", "abc");
+  const std::uint64_t size = (std::uint64_t{1} << 31) + 5;
+  std::filesystem::resize_file("big.dict", size);
+  const auto close = [](std::FILE* open) { std::fclose(open); };
+  const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen("big.dict", "rb"), close);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(SizeOfOpenFile(file.get()), size);
+  char first[3] = {};
+  ASSERT_EQ(std::fread(first, 1, 3, file.get()), 3u) << "left at the start";
+  EXPECT_EQ(std::string_view(first, 3), "abc");
 }
 
 TEST(DictDataTest, FilesThatCannotBeRead) {
