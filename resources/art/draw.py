@@ -3,7 +3,8 @@
 
 The drawing is an open book, English on the left page and Turkish on the
 right. From it come the About picture (about.png), the Windows icon
-(vorbix.ico) and the desktop icons (icons/vorbix-<N>.png). Everything is
+(vorbix.ico), the desktop icons (icons/vorbix-<N>.png) and the side picture
+of the Windows installer's first and last pages (installer/welcome.bmp). Everything is
 plain Python (zlib and struct only), so the files can be remade anywhere:
 
     /usr/bin/python3 resources/art/draw.py
@@ -21,6 +22,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.dirname(HERE)
 
 ABOUT_SIZE = (200, 179)
+# The size the installer's welcome and finish pages are made for (at 96 DPI).
+WELCOME_SIZE = (164, 314)
 HICOLOR_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # (size, bits per pixel) in the order that the icon file keeps them.
 ICO_IMAGES = ((16, 4), (16, 8), (32, 4), (32, 8))
@@ -358,20 +361,40 @@ def cover_margins(page_w, px):
     return max(7 * s, 1.8 * px), max(9 * s, 2.2 * px)
 
 
+def book_scene(canvas, cx, cy, k):
+    """The About picture's book with its glow and its shadow, the glow's
+    middle at (cx, cy), at k times the About picture's size."""
+    for i in range(10):
+        r = k * (98 - i * 6)
+        canvas.fill(ellipse(cx, cy, r, r * 0.8), Solid(HALO), opacity=0.2)
+    for i in range(8):
+        canvas.fill(ellipse(cx, cy + k * 75, k * (94 - i * 5), k * (11 - i * 1.1)), Solid(SHADOW),
+                    opacity=0.07)
+    book = Book(spine_x=cx, top=cy - k * 38, bottom=cy + k * 60, page_w=k * 80, rise_top=k * 16,
+                rise_bottom=k * 12)
+    draw_book(canvas, book, detail=2)
+
+
 def about_picture():
     width, height = ABOUT_SIZE
     canvas = Canvas(width, height, 1.0, ss=4)
     canvas.fill([(0, 0), (width, 0), (width, height), (0, height)],
                 ByRow(lambda y: mix(SKY_TOP, SKY_BOTTOM, y / height)))
-    # A soft glow behind the book.
-    for i in range(10):
-        r = 98 - i * 6
-        canvas.fill(ellipse(100, 90, r, r * 0.8), Solid(HALO), opacity=0.2)
-    # A soft shadow on the ground.
-    for i in range(8):
-        canvas.fill(ellipse(100, 165, 94 - i * 5, 11 - i * 1.1), Solid(SHADOW), opacity=0.07)
-    book = Book(spine_x=100, top=52, bottom=150, page_w=80, rise_top=16, rise_bottom=12)
-    draw_book(canvas, book, detail=2)
+    book_scene(canvas, 100, 90, 1)
+    return [[px[:3] for px in row] for row in canvas.pixels()]
+
+
+def welcome_picture():
+    """The installer's side picture: the About picture's book on its sky,
+    above a band of the cover's blue."""
+    width, height = WELCOME_SIZE
+    canvas = Canvas(width, height, 1.0, ss=4)
+    horizon = 196
+    canvas.fill([(0, 0), (width, 0), (width, horizon), (0, horizon)],
+                ByRow(lambda y: mix(SKY_TOP, SKY_BOTTOM, y / horizon)))
+    canvas.fill([(0, horizon), (width, horizon), (width, height), (0, height)],
+                ByRow(lambda y: mix(COVER, SHADOW, (y - horizon) / (height - horizon))))
+    book_scene(canvas, width / 2, 112, 0.825)
     return [[px[:3] for px in row] for row in canvas.pixels()]
 
 
@@ -408,6 +431,21 @@ def png_bytes(rows, alpha):
     ihdr = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def bmp_bytes(rows):
+    """A 24-bit Windows bitmap, rows bottom-up, as NSIS's pictures are."""
+    height, width = len(rows), len(rows[0])
+    stride = (width * 3 + 3) // 4 * 4
+    bits = bytearray()
+    for row in reversed(rows):
+        line = bytearray()
+        for r, g, b in row:
+            line += bytes((b, g, r))
+        bits += line + bytes(stride - len(line))
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(bits), 3780, 3780, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(bits), 0, 0, 14 + len(info))
+    return header + info + bytes(bits)
 
 
 def median_cut(colors, count):
@@ -517,6 +555,7 @@ def main():
     for size in HICOLOR_SIZES:
         write(f"icons/vorbix-{size}.png", png_bytes(icons[size], alpha=True))
     write("vorbix.ico", ico_bytes([(size, bpp, icons[size]) for size, bpp in ICO_IMAGES]))
+    write("installer/welcome.bmp", bmp_bytes(welcome_picture()))
 
 
 if __name__ == "__main__":

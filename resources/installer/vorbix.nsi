@@ -52,6 +52,9 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GP
 
 !define MUI_ICON "${__FILEDIR__}\..\vorbix.ico"
 !define MUI_UNICON "${__FILEDIR__}\..\vorbix.ico"
+; The book of the About window beside the first and the last page, drawn
+; by resources/art/draw.py.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}\welcome.bmp"
 !define MUI_ABORTWARNING
 ; The stock welcome speaks of closing other programs and of system files,
 ; none of which applies to a program installed for one user.

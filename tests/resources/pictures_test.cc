@@ -1,10 +1,12 @@
-// The About picture and the desktop icons, read from the committed files.
+// The About picture, the desktop icons and the Windows installer's side
+// picture, read from the committed files.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -77,6 +79,47 @@ TEST(DesktopIcons, EachSizeIsASquareOfItsSizeWithTransparentCorners) {
     EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(size / 4, size / 2)), 255);
   }
+}
+
+// The installer's welcome and finish pages show a picture of 164 x 314
+// pixels, loaded by Windows: an uncompressed 24-bit bitmap, rows bottom-up.
+TEST(InstallerPicture, IsA164By314UncompressedBitmapOfTheBook) {
+  const Bytes bytes = ReadFileBytes(VORBIX_INSTALLER_PICTURE);
+  ByteReader reader(bytes);
+  EXPECT_EQ(reader.U8(), 'B');
+  EXPECT_EQ(reader.U8(), 'M');
+  EXPECT_EQ(reader.U32Le(), bytes.size()) << "file size";
+  reader.U32Le();  // reserved
+  const std::uint32_t bits_at = reader.U32Le();
+  EXPECT_EQ(reader.U32Le(), 40u) << "BITMAPINFOHEADER";
+  EXPECT_EQ(reader.U32Le(), 164u);
+  EXPECT_EQ(reader.U32Le(), 314u) << "positive: bottom-up";
+  EXPECT_EQ(reader.U16Le(), 1);
+  EXPECT_EQ(reader.U16Le(), 24) << "bits a pixel";
+  EXPECT_EQ(reader.U32Le(), 0u) << "BI_RGB";
+  const std::uint32_t stride = (164 * 3 + 3) / 4 * 4;
+  EXPECT_EQ(bytes.size(), bits_at + stride * 314);
+
+  QImage image(QString::fromUtf8(VORBIX_INSTALLER_PICTURE));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(164, 314));
+  // The book's two pages: the English letters blue, the Turkish ones red,
+  // on a drawing of many colours.
+  QSet<QRgb> colors;
+  bool blue = false;
+  bool red = false;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      colors.insert(pixel);
+      blue = blue || (x < 82 && qBlue(pixel) > 150 && qRed(pixel) < 80);
+      red = red ||
+            (x > 82 && y < 150 && qRed(pixel) > 150 && qBlue(pixel) < 80 && qGreen(pixel) < 80);
+    }
+  }
+  EXPECT_GT(colors.size(), 100);
+  EXPECT_TRUE(blue) << "EN on the left page";
+  EXPECT_TRUE(red) << "TR on the right page";
 }
 
 // The reader must catch what a broken picture would hide.
