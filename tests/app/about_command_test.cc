@@ -116,7 +116,7 @@ TEST_F(AboutWindowTest, LayoutValues) {
       EXPECT_TRUE(about.BitBtn1->IsDefault());
       EXPECT_TRUE(about.BitBtn1->Focused()) << "the only control that takes the focus";
       EXPECT_EQ(about.Image1->Bounds(), layout::tformabout::kImage1);
-      EXPECT_EQ(about.Image1->PictureSize(), layout::tformabout::kImage1Picture);
+      EXPECT_EQ(about.Image1->PictureSize(), layout::tformabout::kImage1PictureSize);
       // The label sizes itself to its text.
       const gui::Rect label = about.Label1->Bounds();
       EXPECT_EQ((gui::Point{label.left, label.top}),

@@ -24,7 +24,10 @@ stage32=$(realpath "$3")
 version=$4
 installed_info=$(realpath "$5")
 window_texts=$(realpath "$6")
-title="Vorbix Dictionary for English-Turkish"
+# The main window's title, from its layout.
+tests=$(cd "$(dirname "$0")/.." && pwd)
+title=$(python3 "$tests/support/layout_values.py" --value "$tests/../resources/tform1.ui" \
+  Form1 windowTitle)
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorbix'
 
 fail() {

@@ -15,8 +15,8 @@
 namespace vorbix::gui::win32 {
 namespace {
 
-namespace main_values = testing::layout::tform1;
-namespace about_values = testing::layout::tformabout;
+namespace main_values = vorbix::testing::layout::tform1;
+namespace about_values = vorbix::testing::layout::tformabout;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -69,8 +69,8 @@ TEST(StoredLayoutsTest, MainWindow) {
   EXPECT_EQ(form.value, "TForm1");
   EXPECT_EQ(form.Text("caption"), main_values::kCaption);
   ExpectClientSize(form, main_values::kClientSize);
-  EXPECT_EQ(form.Text("borderStyle"), "sizeToolWin");
-  EXPECT_EQ(form.Text("position"), "desktopCenter");
+  EXPECT_EQ(form.Text("borderStyle"), main_values::kBorderStyle);
+  EXPECT_EQ(form.Text("position"), main_values::kPosition);
   EXPECT_EQ(Names(layout),
             (std::vector<std::string>{"Form1", "Label1", "Edit1", "Memo1", "MainMenu1", "MenuItem1",
                                       "MenuItem2", "MenuItem3", "MenuItem4"}));
@@ -84,17 +84,18 @@ TEST(StoredLayoutsTest, MainWindow) {
   EXPECT_EQ(label.Text("caption"), main_values::kLabel1Text);
   EXPECT_TRUE(label.Flag("bold"));
   EXPECT_EQ(label.Text("focus"), "none");
-  EXPECT_EQ(label.Text("buddy"), "Edit1") << "names the word box for screen readers";
+  EXPECT_EQ(label.Text("buddy"), main_values::kLabel1Buddy)
+      << "names the word box for screen readers";
   const LayoutObject& edit = Object(layout, "Edit1");
   EXPECT_EQ(edit.value, "Edit");
   EXPECT_EQ(edit.Number("tabOrder"), 0);
-  EXPECT_EQ(edit.Number("maxLength"), 2147483647);
+  EXPECT_EQ(edit.Number("maxLength"), main_values::kEdit1MaxLength);
   EXPECT_FALSE(edit.Find("text")) << "starts empty";
   const LayoutObject& memo = Object(layout, "Memo1");
   EXPECT_EQ(memo.value, "Memo");
   EXPECT_EQ(memo.Number("tabOrder"), 1);
   EXPECT_TRUE(memo.Flag("wordWrap"));
-  EXPECT_TRUE(memo.Flag("tabChangesFocus"));
+  EXPECT_EQ(memo.Flag("tabChangesFocus"), main_values::kMemo1TabChangesFocus);
   EXPECT_FALSE(memo.Flag("verticalScrollBar", true));
   EXPECT_FALSE(memo.Flag("horizontalScrollBar", true));
 
@@ -115,8 +116,8 @@ TEST(StoredLayoutsTest, AboutWindowCarriesItsPicture) {
   EXPECT_EQ(form.value, "Tformabout");
   EXPECT_EQ(form.Text("caption"), about_values::kCaption);
   ExpectClientSize(form, about_values::kClientSize);
-  EXPECT_EQ(form.Text("borderStyle"), "sizeToolWin");
-  EXPECT_EQ(form.Text("position"), "desktopCenter");
+  EXPECT_EQ(form.Text("borderStyle"), about_values::kBorderStyle);
+  EXPECT_EQ(form.Text("position"), about_values::kPosition);
   EXPECT_EQ(Names(layout), (std::vector<std::string>{"formabout", "BitBtn1", "Image1", "Label1"}));
   ExpectGeometry(layout, {{"BitBtn1", about_values::kBitBtn1},
                           {"Image1", about_values::kImage1},
@@ -125,20 +126,20 @@ TEST(StoredLayoutsTest, AboutWindowCarriesItsPicture) {
   const LayoutObject& button = Object(layout, "BitBtn1");
   EXPECT_EQ(button.value, "BitBtn");
   EXPECT_EQ(button.Text("caption"), about_values::kBitBtn1Text);
-  EXPECT_TRUE(button.Flag("default"));
-  EXPECT_EQ(button.Text("kind"), "ok");
-  EXPECT_EQ(button.Number("modalResult"), 1);
+  EXPECT_EQ(button.Flag("default"), about_values::kBitBtn1Default);
+  EXPECT_EQ(button.Text("kind"), about_values::kBitBtn1Kind);
+  EXPECT_EQ(button.Number("modalResult"), about_values::kBitBtn1ModalResult);
   EXPECT_EQ(button.Number("tabOrder"), 0);
   EXPECT_EQ(button.Text("focus"), "tab");
 
   const LayoutObject& image = Object(layout, "Image1");
   EXPECT_EQ(image.value, "Image");
-  EXPECT_FALSE(image.Flag("stretch", true));
+  EXPECT_EQ(image.Flag("stretch", true), about_values::kImage1ScaledContents);
   EXPECT_EQ(image.Text("picture"), ReadFile(VORBIX_ABOUT_PICTURE)) << "the About picture, whole";
 
   const LayoutObject& label = Object(layout, "Label1");
   EXPECT_TRUE(label.Flag("bold"));
-  EXPECT_FALSE(label.Flag("wordWrap", true));
+  EXPECT_EQ(label.Flag("wordWrap", true), about_values::kLabel1WordWrap);
   EXPECT_EQ(label.Text("caption"), about_values::kLabel1Text) << "every line";
 }
 

@@ -17,8 +17,8 @@ namespace {
 using gui::testing::Modal;
 using gui::testing::ModalWatch;
 
-namespace main_values = testing::layout::tform1;
-namespace about_values = testing::layout::tformabout;
+namespace main_values = vorbix::testing::layout::tform1;
+namespace about_values = vorbix::testing::layout::tformabout;
 
 struct Heard {
   std::string name;

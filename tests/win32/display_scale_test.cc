@@ -19,8 +19,8 @@ namespace {
 using gui::testing::Modal;
 using gui::testing::ModalWatch;
 
-namespace main_values = testing::layout::tform1;
-namespace about_values = testing::layout::tformabout;
+namespace main_values = vorbix::testing::layout::tform1;
+namespace about_values = vorbix::testing::layout::tformabout;
 
 // A length of the layouts, which are made at 96 DPI, at `dpi`: the nearest
 // pixel, halves away from zero (3 at 144 DPI is 4.5, shown as 5).
@@ -61,7 +61,7 @@ AtScale ScaleOf(int dpi) {
           {AtDpi(main_values::kLabel1.left, dpi), AtDpi(main_values::kLabel1.top, dpi)},
           AtDpi(about_values::kClientSize, dpi),
           AtDpi(about_values::kImage1, dpi),
-          AtDpi(about_values::kImage1Picture, dpi),
+          AtDpi(about_values::kImage1PictureSize, dpi),
           AtDpi(about_values::kBitBtn1, dpi),
           AtDpi(16, dpi)};
 }

@@ -21,7 +21,19 @@ lists=$(realpath "$4")
 word=${5:-ci}
 entry=${6:-şehir}
 screenshot=${7:-}
-title="Vorbix Dictionary for English-Turkish"
+
+# What the windows say, from their layouts.
+tests=$(cd "$(dirname "$0")/.." && pwd)
+resources="$tests/../resources"
+layout_value() { python3 "$tests/support/layout_values.py" --value "$@"; }
+title=$(layout_value "$resources/tform1.ui" Form1 windowTitle)
+about_title=$(layout_value "$resources/tformabout.ui" formabout windowTitle)
+ok_text=$(layout_value "$resources/tformabout.ui" BitBtn1 text)
+about_text=$(layout_value "$resources/tformabout.ui" Label1 text)
+# window_texts.exe writes line ends as \r and \n; a static control may keep
+# the layout's \n or show them as \r\n.
+about_crlf=$(printf '%s' "$about_text" | sed -z 's/\n/\\r\\n/g')
+about_lf=$(printf '%s' "$about_text" | sed -z 's/\n/\\n/g')
 
 fail() {
   echo "end_to_end.sh: $*" >&2
@@ -133,14 +145,14 @@ fi
 
 # About: from the menu by the keyboard (F10, then Help, About); modal.
 xdotool key --delay 150 F10 Right Down Return
-until_true xdotool search --onlyvisible --name '^About$' || fail "no About window"
-about=$(texts About)
-grep -Fxq "control Button &OK" <<<"$about" || fail "About has no OK button"
-grep -Fq "control Static Vorbix Dictionary\\r\\n\\r\\n" <<<"$about" ||
-  grep -Fq "control Static Vorbix Dictionary\\n\\n" <<<"$about" || fail "About text"
+until_true xdotool search --onlyvisible --name "^$about_title\$" || fail "no About window"
+about=$(texts "$about_title")
+grep -Fxq "control Button $ok_text" <<<"$about" || fail "About has no OK button"
+grep -Fxq "control Static $about_crlf" <<<"$about" ||
+  grep -Fxq "control Static $about_lf" <<<"$about" || fail "About text: $about"
 grep -Fxq "enabled 0" <<<"$(texts "$title")" || fail "the main window takes input under About"
 xdotool key o
-about_gone() { ! texts About; }
+about_gone() { ! texts "$about_title"; }
 until_true about_gone || fail "O did not close About"
 grep -Fxq "enabled 1" <<<"$(texts "$title")" || fail "the main window stays disabled"
 echo "About opened and closed with O"

@@ -83,7 +83,7 @@ TEST_F(FormWindowTest, AModalRunEnablesTheOwnerBeforeHidingAndGivesItTheFocusBac
   // From the program's loop, with the main window shown, as a person meets it.
   gui::testing::Post([&] {
     HWND main = Window(*Form1);
-    for (const testing::AboutClosing& way : testing::WaysOfClosingAbout()) {
+    for (const vorbix::testing::AboutClosing& way : vorbix::testing::WaysOfClosingAbout()) {
       SCOPED_TRACE(way.name);
       Form1->Memo1->SetFocus();
       int enabled_at_hiding = -1;

@@ -21,7 +21,7 @@ using gui::testing::Post;
 using gui::testing::PressKey;
 using gui::testing::Type;
 
-namespace values = testing::layout::tform1;
+namespace values = vorbix::testing::layout::tform1;
 
 std::string MenuText(HMENU menu, int position) {
   wchar_t text[64] = {};

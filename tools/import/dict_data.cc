@@ -1,6 +1,9 @@
 #include "tools/import/dict_data.h"
 
 #include <zlib.h>
+#ifndef _WIN32
+#include <sys/types.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -99,6 +102,7 @@ std::uint64_t SizeOfOpenFile(std::FILE* file) {
   const bool at_end = _fseeki64(file, 0, SEEK_END) == 0;
   const std::int64_t size = at_end ? _ftelli64(file) : -1;
 #else
+  static_assert(sizeof(off_t) == 8, "files over 2 GiB need a 64-bit off_t");
   const bool at_end = fseeko(file, 0, SEEK_END) == 0;
   const std::int64_t size = at_end ? static_cast<std::int64_t>(ftello(file)) : -1;
 #endif

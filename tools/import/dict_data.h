@@ -26,7 +26,8 @@ std::string ReadDictData(const std::string& path, std::uint64_t keep,
                          const ReadProgress& progress = {});
 
 // The size of the open `file`, which is left at its start again; 0 where it
-// cannot be told. Files over 2 GiB included, also where `long` has 32 bits.
+// cannot be told. Files over 2 GiB included, also on Windows, where `long`
+// has 32 bits.
 std::uint64_t SizeOfOpenFile(std::FILE* file);
 
 // The same for the bytes of such a file, `name` standing in error messages.

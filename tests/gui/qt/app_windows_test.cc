@@ -289,13 +289,11 @@ TEST_F(AboutWindowQtTest, LayoutValues) {
       EXPECT_EQ(image.alignment(), Qt::AlignLeft | Qt::AlignTop);
       EXPECT_FALSE(image.hasScaledContents());
       const QImage drawn = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-      EXPECT_EQ(drawn.copy(QRect(QPoint(0, 0), Q(about_values::kImage1Picture))), AboutPicture());
+      EXPECT_EQ(drawn.copy(QRect(QPoint(0, 0), Q(about_values::kImage1PictureSize))),
+                AboutPicture());
 
       // The text: bold, plain, never wrapped, on the window's background.
-      const QStringList lines = label.text().split('\n');
-      ASSERT_EQ(lines.size(), 5);
-      EXPECT_FALSE(lines[2].trimmed().isEmpty()) << "the credit line";
-      EXPECT_EQ(lines[3], "");
+      EXPECT_EQ(label.text(), Q(about_values::kLabel1Text));
       EXPECT_TRUE(label.font().bold());
       EXPECT_FALSE(label.wordWrap());
       EXPECT_EQ(label.textFormat(), Qt::PlainText);
@@ -304,8 +302,7 @@ TEST_F(AboutWindowQtTest, LayoutValues) {
 
       // What a screen reader says of the button and the picture.
       EXPECT_EQ(AccessibleText(ok, QAccessible::Name), about_values::kBitBtn1AccessibleName);
-      EXPECT_FALSE(AccessibleText(image, QAccessible::Name).empty());
-      EXPECT_EQ(AccessibleText(image, QAccessible::Name).find("(no"), std::string::npos);
+      EXPECT_EQ(AccessibleText(image, QAccessible::Name), about_values::kImage1AccessibleName);
 
       about.BitBtn1->Click();
     });
@@ -322,7 +319,7 @@ TEST_F(AboutWindowQtTest, NothingMovesOrGrowsWhenTheWindowIsResized) {
         QCoreApplication::processEvents();
         EXPECT_EQ(about.BitBtn1->Bounds(), about_values::kBitBtn1);
         EXPECT_EQ(about.Image1->Bounds(), about_values::kImage1);
-        EXPECT_EQ(about.Image1->PictureSize(), about_values::kImage1Picture);
+        EXPECT_EQ(about.Image1->PictureSize(), about_values::kImage1PictureSize);
         EXPECT_EQ(WidgetOf<QLabel>(*about.Label1)->geometry(), label);
       }
       about.BitBtn1->Click();

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSizeF>
 #include <QWindow>
 
 #include "gui/qt/native.h"
@@ -29,7 +30,7 @@ TEST_F(MainWindowTest, DevicePixelsFollowTheScaleFactor) {
     // as many again on the screen.
     const gui::Rect memo = layout::tform1::kMemo1;
     const QPixmap painted = Form1->Memo1->GetNative().As<QPlainTextEdit>()->grab();
-    EXPECT_EQ(painted.size(), QSize(memo.width * 3 / 2, memo.height * 3 / 2));
+    EXPECT_EQ(painted.size(), (QSizeF(memo.width, memo.height) * 1.5).toSize());
   });
 }
 
