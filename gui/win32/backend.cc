@@ -9,6 +9,7 @@
 #include "gui/application_title.h"
 #include "gui/desktop_position.h"
 #include "gui/error_text.h"
+#include "gui/win32/display_scale.h"
 #include "gui/win32/native.h"
 #include "gui/win32/window_class.h"
 
@@ -54,14 +55,13 @@ std::string Backend::ExecutablePath() {
 }
 
 void Backend::Initialize(Application& application) {
+  if (application.initialized_) return;
   Application::Native& native = *application.native_;
-  if (native.initialized) return;
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   // The imaging component that decodes pictures is a COM server.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   native.com_initialized = SUCCEEDED(com);
-  native.initialized = true;
   win32::RegisterFormClass();
 }
 
@@ -193,8 +193,8 @@ HIMAGELIST OkGlyph(Application& application, int dpi) {
   HIMAGELIST& glyph = application.GetNative().ok_glyphs[dpi];
   if (glyph != nullptr) return glyph;
   // Drawn at the size it is shown at, never stretched: 16 pixels at 96 DPI.
-  const int size = MulDiv(16, dpi, 96);
-  const auto at = [dpi](int value) { return MulDiv(value, dpi, 96); };
+  const auto at = [dpi](int value) { return Scaled(value, dpi); };
+  const int size = at(16);
   constexpr COLORREF kMask = RGB(255, 0, 255);
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);

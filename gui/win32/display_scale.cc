@@ -90,7 +90,6 @@ void LayOutForDpi(Form& form, int dpi) {
   HFONT old_bold_font = native.bold_font;
   native.font = MessageFont(false, dpi);
   native.bold_font = MessageFont(true, dpi);
-  native.dpi = dpi;
   for (const auto& component : form.Components()) {
     Component::Native& control = component->GetNative();
     if (control.window == nullptr) continue;

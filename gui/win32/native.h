@@ -26,7 +26,6 @@
 namespace vorbix::gui {
 
 struct Application::Native {
-  bool initialized = false;
   // The OK glyph of BitBtn kind "ok", drawn once for each DPI.
   std::map<int, HIMAGELIST> ok_glyphs;
   bool com_initialized = false;
@@ -37,9 +36,8 @@ struct Form::Native {
   HWND window = nullptr;
   HMENU menu = nullptr;
   bool centred_on_desktop = false;
-  // The DPI the window is laid out for, and the system's message font (the
-  // controls' default) at it, plain and bold.
-  int dpi = 96;
+  // The system's message font (the controls' default) at the DPI the window
+  // is laid out for, plain and bold.
   HFONT font = nullptr;
   HFONT bold_font = nullptr;
   // The control that had the focus when the window was last deactivated.

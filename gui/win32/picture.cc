@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "gui/win32/display_scale.h"
 #include "gui/win32/native.h"
 
 namespace vorbix::gui::win32 {
@@ -73,9 +74,9 @@ HBITMAP DecodePicture(std::string_view bytes, int dpi, Size& size) {
   // then drawn one pixel for one: sharper than stretching it at each paint.
   IWICBitmapSource* pixels_source = converter.Get();
   ComPtr<IWICBitmapScaler> scaler;
-  if (dpi != 96) {
-    width = static_cast<UINT>(MulDiv(static_cast<int>(width), dpi, 96));
-    height = static_cast<UINT>(MulDiv(static_cast<int>(height), dpi, 96));
+  if (dpi != kLayoutDpi) {
+    width = static_cast<UINT>(Scaled(static_cast<int>(width), dpi));
+    height = static_cast<UINT>(Scaled(static_cast<int>(height), dpi));
     if (width == 0 || height == 0) throw std::runtime_error("The picture has no usable size");
     Check(factory->CreateBitmapScaler(scaler.Out()), "scaler");
     // The best that the imaging component has; Windows before 10 knows

@@ -17,21 +17,23 @@ struct AboutClosing {
   gui::ModalResult result;
 };
 
+// A key pressed in the About window.
+inline std::function<void(Tformabout&)> PressInAbout(gui::testing::Key key,
+                                                     gui::testing::Modifiers modifiers = {}) {
+  return [=](Tformabout& about) { gui::testing::PressKey(about, key, modifiers); };
+}
+
 // Every way of closing the About window: OK by click, Enter and its
 // mnemonic (with and without Alt), the close box and Alt+F4.
 inline std::vector<AboutClosing> WaysOfClosingAbout() {
   using gui::testing::Key;
-  using gui::testing::PressKey;
-  const auto key = [](Key k, gui::testing::Modifiers modifiers = {}) {
-    return [=](Tformabout& about) { PressKey(about, k, modifiers); };
-  };
   return {
       {"click on OK", [](Tformabout& about) { about.BitBtn1->Click(); }, gui::kModalOk},
-      {"Enter", key(Key::kEnter), gui::kModalOk},
-      {"O", key(Key::kLetterO), gui::kModalOk},
-      {"Alt+O", key(Key::kLetterO, {.alt = true}), gui::kModalOk},
+      {"Enter", PressInAbout(Key::kEnter), gui::kModalOk},
+      {"O", PressInAbout(Key::kLetterO), gui::kModalOk},
+      {"Alt+O", PressInAbout(Key::kLetterO, {.alt = true}), gui::kModalOk},
       {"close box", [](Tformabout& about) { about.Close(); }, gui::kModalCancel},
-      {"Alt+F4", key(Key::kF4, {.alt = true}), gui::kModalCancel},
+      {"Alt+F4", PressInAbout(Key::kF4, {.alt = true}), gui::kModalCancel},
   };
 }
 

@@ -2,7 +2,6 @@
 // and a close request to the application while the window is open.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "app/about.h"
@@ -16,33 +15,21 @@ namespace {
 
 using gui::testing::ClickCounter;
 using gui::testing::Key;
-using gui::testing::PressKey;
 
 TEST_F(AboutWindowTest, ModalResults) {
-  struct Case {
-    const char* what;
-    std::function<void(Tformabout&)> act;
-    gui::ModalResult result;  // 0: the window stays open
-  };
-  const auto key = [](Key k, gui::testing::Modifiers modifiers = {}) {
-    return [=](Tformabout& about) { PressKey(about, k, modifiers); };
-  };
-  std::vector<Case> cases = {
-      {"Escape", key(Key::kEscape), 0},
-      {"Shift+Enter", key(Key::kEnter, {.shift = true}), 0},
-      {"Ctrl+Enter", key(Key::kEnter, {.ctrl = true}), 0},
-  };
-  for (const AboutClosing& way : WaysOfClosingAbout()) {
-    cases.push_back({way.name, way.close, way.result});
-  }
+  // The ways of closing, and keys that leave the window open (result 0).
+  std::vector<AboutClosing> cases = WaysOfClosingAbout();
+  cases.push_back({"Escape", PressInAbout(Key::kEscape), gui::kModalNone});
+  cases.push_back({"Shift+Enter", PressInAbout(Key::kEnter, {.shift = true}), gui::kModalNone});
+  cases.push_back({"Ctrl+Enter", PressInAbout(Key::kEnter, {.ctrl = true}), gui::kModalNone});
   WithWindow([&] {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.what);
+    for (const AboutClosing& c : cases) {
+      SCOPED_TRACE(c.name);
       gui::ModalResult result = -1;
       int clicks = -1;
       ChooseAbout([&](Tformabout& about) {
         const ClickCounter counter(*about.BitBtn1);
-        c.act(about);
+        c.close(about);
         result = about.GetModalResult();
         clicks = counter.Clicks();
         if (result == gui::kModalNone) {

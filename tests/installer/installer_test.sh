@@ -78,10 +78,8 @@ run_installer() {
   wineserver -w
 }
 # The package's files, with the uninstaller that the installer adds.
-expected_files() {
-  { (cd "$stage64" && find . -type f | sed 's|^\./||'); echo uninstall.exe; } | LC_ALL=C sort
-}
 files_in() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+expected_files() { { files_in "$stage64"; echo uninstall.exe; } | LC_ALL=C sort; }
 
 local_appdata=$(win cmd /c echo %LOCALAPPDATA%)
 appdata=$(win cmd /c echo %APPDATA%)

@@ -212,7 +212,7 @@ def header(layouts, ui_paths):
     for layout in layouts:
         lines.append(f"namespace {layout.stem} {{")
         for name, (kind, value) in layout.values.items():
-            equals = " = " if kind == "std::string_view" or kind in ("int", "bool") else ""
+            equals = " = " if kind in ("std::string_view", "int", "bool") else ""
             lines.append(f"inline constexpr {kind} k{name}{equals}{value};")
         lines += [f"}}  // namespace {layout.stem}", ""]
     lines += ["}  // namespace vorbix::testing::layout", "",

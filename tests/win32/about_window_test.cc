@@ -2,8 +2,6 @@
 // (a tool window owned by the main window, the OK glyph and default-button
 // style) and its modality. Its layout values, results and the ways of
 // closing it are app_test's, which runs here too.
-#include <functional>
-
 #include "app/about.h"
 #include "app/main.h"
 #include "gui/testing.h"
@@ -18,20 +16,12 @@ using gui::testing::Type;
 
 using AboutWindowTest = ProgramTest;
 
-// Opens About and hands the shown window to `act`, which must close it.
-void RunAbout(const std::function<void(Tformabout&)>& act) {
-  const ModalWatch watch([&](const Modal& modal) {
-    ASSERT_EQ(modal.kind, Modal::Kind::kForm);
-    act(*static_cast<Tformabout*>(modal.form));
-  });
-  Form1->MenuItem4->Click();
-  EXPECT_TRUE(watch.Seen());
-}
-
 TEST_F(AboutWindowTest, AToolWindowModalToTheMainWindowWithAGlyphOnOk) {
   WriteSampleLists();
   Start();
-  RunAbout([&](Tformabout& about) {
+  const ModalWatch watch([&](const Modal& modal) {
+    ASSERT_EQ(modal.kind, Modal::Kind::kForm);
+    auto& about = *static_cast<Tformabout*>(modal.form);
     HWND window = Window(about);
     EXPECT_TRUE(about.Visible());
     EXPECT_NE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
@@ -48,6 +38,8 @@ TEST_F(AboutWindowTest, AToolWindowModalToTheMainWindowWithAGlyphOnOk) {
     EXPECT_EQ(Form1->Edit1->Text(), "");
     about.BitBtn1->Click();
   });
+  Form1->MenuItem4->Click();
+  EXPECT_TRUE(watch.Seen());
   ASSERT_NE(formabout, nullptr);
   EXPECT_FALSE(formabout->Visible()) << "hidden, not destroyed";
   EXPECT_TRUE(IsWindowEnabled(Window(*Form1)));

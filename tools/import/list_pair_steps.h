@@ -15,10 +15,6 @@ namespace vorbix::list_pair {
 [[noreturn]] void FailExists(const std::filesystem::path& path);
 // Whether anything is at `path`, a broken link included.
 bool Exists(const std::filesystem::path& path);
-// A name in `folder` that nothing has yet: ".<name>.XXXXXX". Another program
-// may take it before it is used, so whatever makes the file there must not
-// replace one.
-std::filesystem::path FreeName(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace vorbix::list_pair
 

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <system_error>
 
 #include "dictionary/list_format.h"
@@ -28,17 +27,6 @@ void FailExists(const fs::path& path) {
 bool Exists(const fs::path& path) {
   std::error_code ignored;
   return fs::exists(fs::symlink_status(path, ignored));
-}
-
-fs::path FreeName(const fs::path& folder, std::string_view name) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  for (;;) {
-    std::string suffix(6, 'x');
-    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
-    fs::path candidate = folder / Utf8Path("." + std::string(name) + "." + suffix);
-    if (!Exists(candidate)) return candidate;
-  }
 }
 
 }  // namespace list_pair

@@ -127,7 +127,7 @@ class ListPairWriter {
   // opens it before the Turkish list is in too.
   void HoldNewEnglish();
   void Release();
-  // Keeps the list at `path` also as `backup` (a name from FreeName()): a
+  // Keeps the list at `path` also as `backup` (a name no file has yet): a
   // hard link, or else a copy, which is held as Hold() does. False when there
   // is no list. Throws, having replaced nothing and removed no file it did
   // not make, when it cannot be kept.

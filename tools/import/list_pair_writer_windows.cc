@@ -5,6 +5,10 @@
 #include <io.h>
 #include <windows.h>
 
+#include <random>
+#include <string>
+#include <string_view>
+
 #include "platform/windows_text.h"
 #include "tools/import/list_pair_steps.h"
 #include "tools/import/list_pair_writer.h"
@@ -26,6 +30,20 @@ bool IsExistsError(DWORD error) {
 }
 
 constexpr DWORD kReplace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+
+// A name in `folder` that nothing has yet: ".<name>.XXXXXX". Another program
+// may take it before it is used, so whatever makes the file there must not
+// replace one.
+fs::path FreeName(const fs::path& folder, std::string_view name) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  for (;;) {
+    std::string suffix(6, 'x');
+    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
+    fs::path candidate = folder / Utf8Path("." + std::string(name) + "." + suffix);
+    if (!list_pair::Exists(candidate)) return candidate;
+  }
+}
 
 }  // namespace
 
@@ -50,7 +68,7 @@ ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
 
 void ListPairWriter::OpenTemp(Target& target) {
   for (;;) {
-    const fs::path temp = list_pair::FreeName(folder_, PathText(target.path.filename()));
+    const fs::path temp = FreeName(folder_, PathText(target.path.filename()));
     // CREATE_NEW: the file is this writer's own, even should another program
     // pick the same name meanwhile.
     const HANDLE handle = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -98,7 +116,7 @@ std::string ListPairWriter::Replace(const fs::path& from, const fs::path& to) {
     // Putting the old English list back over the held new one: the new one
     // steps aside (readers find no list meanwhile), to be removed with the
     // temporary files.
-    const fs::path aside = list_pair::FreeName(folder_, PathText(to.filename()));
+    const fs::path aside = FreeName(folder_, PathText(to.filename()));
     if (!calls_.rename(to, aside)) return Outcome(FALSE);
     held_english_ = aside;
     english_.temp = aside;

@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, DevicePixelsFollowTheScaleFactor) {
     // What the result area paints: its layout size in layout pixels, half
     // as many again on the screen.
     const gui::Rect memo = layout::tform1::kMemo1;
-    const QPixmap painted = Form1->Memo1->GetNative().As<QPlainTextEdit>()->grab();
+    const QPixmap painted = gui::qt::WidgetOf<QPlainTextEdit>(*Form1->Memo1)->grab();
     EXPECT_EQ(painted.size(), (QSizeF(memo.width, memo.height) * 1.5).toSize());
   });
 }

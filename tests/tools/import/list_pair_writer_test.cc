@@ -381,18 +381,13 @@ TEST(ListPairWriterTest, ReaderBetweenTheStepsNeverFindsAMixedPair) {
     }
     ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
     if (c.turkish_fails) calls.rename = FailingWhere(calls.rename, IntoTurkish, EIO);
-    std::set<std::string_view> steps;
+    bool stepped = false;
     ReplaceWith(calls, c.force, [&](ListPairWriter::Step step) {
-      steps.insert(StepName(step));
+      stepped = true;
       ExpectNoMixedPair(StepName(step));
     });
-    EXPECT_FALSE(steps.empty());
-    const std::string after = LookUpApple();
-    if (c.force) {
-      EXPECT_EQ(after, c.pair_after);
-    } else {
-      EXPECT_EQ(after, kNewPair);
-    }
+    EXPECT_TRUE(stepped);
+    EXPECT_EQ(LookUpApple(), c.pair_after);
   }
 }
 
