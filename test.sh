@@ -5,6 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# At the end, and also when a stage fails, a table of the stages and their
+# times (docs/testing.md has those of a run from a clean clone).
+source scripts/stage-times.sh
+trap stage_times EXIT
+
+stage set-up
 scripts/install-deps.sh
 
 jobs=$(nproc)
@@ -14,6 +20,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 
 # Every C++ file keeps the project's format (.clang-format).
+stage "format check"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cc' '*.h'
 else
@@ -28,20 +35,27 @@ build() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
+stage "release build+tests"
 build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage sanitizers
 build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVORBIX_SANITIZE=ON -DVORBIX_BENCH=OFF
 
 # Windows: the 64-bit and the 32-bit programs and their tests under Wine (the
 # 32-bit Wine on an emulated x86, scripts/win32-namespace.sh).
-scripts/test-windows.sh
+stage "Windows 64-bit"
+scripts/test-windows.sh 64
+stage "Windows 32-bit"
+scripts/test-windows.sh 32
 
 # The Windows installer: made from the packages, then installed, run,
 # installed again and uninstalled under the 32-bit Wine.
+stage installer
 scripts/test-installer.sh
 
 # Fuzzing: each target for a bounded time from its committed seeds, with
 # AddressSanitizer and UndefinedBehaviorSanitizer. What a run adds to the
 # corpus stays in build/fuzz; an input that fails is kept in build/fuzz/crashes.
+stage fuzzing
 fuzz_seconds=${VORBIX_FUZZ_SECONDS:-60}
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DVORBIX_FUZZ=ON -DVORBIX_TESTS=OFF -DVORBIX_GUI=OFF -DVORBIX_BENCH=OFF
@@ -63,6 +77,7 @@ done
 # Static analysis of our own sources: clang-tidy with .clang-tidy on the
 # compile commands of the release and fuzz builds, and cppcheck. Any finding
 # fails the run.
+stage "static analysis"
 own_sources() {
   /usr/bin/python3 - "$1" "$PWD" "${@:2}" <<'PY'
 import json, sys
@@ -111,8 +126,9 @@ cppcheck --std=c++20 --enable=warning,performance,portability --inline-suppr --q
 
 # The Debian package as users get it: scripts/package.sh builds it (one more
 # build, in Release) and lintian checks it. An error or a warning fails the
-# run; the informational and pedantic tags that remain are shown, and the
-# README's Installing section says why each of them stays.
+# run; the informational and pedantic tags that remain are shown, and
+# docs/packaging.md says why each of them stays.
+stage "package+lintian"
 echo "lintian"
 scripts/package.sh
 lintian --fail-on error,warning --display-info --pedantic build/package/vorbix_*.deb

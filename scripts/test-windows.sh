@@ -40,20 +40,35 @@ cross_build() {
   done < <(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*')
 }
 
-echo "Windows, 64-bit: build"
-cross_build build/win64 64 x86_64-w64-mingw32-objdump
+# scripts/test-windows.sh [64|32]: one of the two stages (./test.sh times
+# them apart), or both.
+only=${1:-}
+case $only in
+  "" | 64 | 32) ;;
+  *)
+    echo "usage: scripts/test-windows.sh [64|32]" >&2
+    exit 2
+    ;;
+esac
 
-echo "Windows, 64-bit: tests under Wine"
-scripts/wine-ctest.sh scripts/wine-run.sh build/win64 -j "$jobs"
+if [[ $only != 32 ]]; then
+  echo "Windows, 64-bit: build"
+  cross_build build/win64 64 x86_64-w64-mingw32-objdump
 
-echo "Windows, 32-bit: build"
-started=$SECONDS
-cross_build build/win32 32 i686-w64-mingw32-objdump
+  echo "Windows, 64-bit: tests under Wine"
+  scripts/wine-ctest.sh scripts/wine-run.sh build/win64 -j "$jobs"
+fi
 
-echo "Windows, 32-bit: tests under the 32-bit Wine on an emulated x86"
-# Twice as many tests at once as processors: a test spends much of its time
-# waiting, on the Wine server and on windows, and the longest test alone
-# (vorbix_import_test) then sets the run's length.
-scripts/win32-namespace.sh scripts/wine-ctest.sh scripts/wine32-run.sh build/win32 -j "$((jobs * 2))"
-echo "Windows, 32-bit: build and tests took $((SECONDS - started)) s"
+if [[ $only != 64 ]]; then
+  echo "Windows, 32-bit: build"
+  started=$SECONDS
+  cross_build build/win32 32 i686-w64-mingw32-objdump
+
+  echo "Windows, 32-bit: tests under the 32-bit Wine on an emulated x86"
+  # Twice as many tests at once as processors: a test spends much of its time
+  # waiting, on the Wine server and on windows, and the longest test alone
+  # (vorbix_import_test) then sets the run's length.
+  scripts/win32-namespace.sh scripts/wine-ctest.sh scripts/wine32-run.sh build/win32 -j "$((jobs * 2))"
+  echo "Windows, 32-bit: build and tests took $((SECONDS - started)) s"
+fi
 echo "Windows stage passed."
