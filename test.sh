@@ -35,8 +35,11 @@ build() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
+# The release build is made as Debian builds its packages, so that the
+# package at the end is made from the programs tested here.
 stage "release build+tests"
-build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+mapfile -t debian_flags < <(scripts/debian-build-flags.sh)
+build build/release "${debian_flags[@]}"
 stage sanitizers
 build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVORBIX_SANITIZE=ON -DVORBIX_BENCH=OFF
 
@@ -124,13 +127,14 @@ cppcheck --std=c++20 --enable=warning,performance,portability --inline-suppr --q
   --template='{file}:{line}: {severity}: {message} [{id}]' \
   platform dictionary gui app tools fuzz tests bench
 
-# The Debian package as users get it: scripts/package.sh builds it (one more
-# build, in Release) and lintian checks it. An error or a warning fails the
-# run; the informational and pedantic tags that remain are shown, and
-# docs/packaging.md says why each of them stays.
+# The Debian package as users get it, made from the release build tested
+# above (scripts/package.sh; nothing is built again), and checked by
+# lintian. An error or a warning fails the run; the informational and
+# pedantic tags that remain are shown, and docs/packaging.md says why each
+# of them stays.
 stage "package+lintian"
 echo "lintian"
-scripts/package.sh
-lintian --fail-on error,warning --display-info --pedantic build/package/vorbix_*.deb
+scripts/package.sh build/release
+lintian --fail-on error,warning --display-info --pedantic build/release/vorbix_*.deb
 
 echo "All tests passed."
