@@ -9,6 +9,7 @@
 #include "app/main.h"
 #include "dictionary/word_lists.h"
 #include "gui/testing.h"
+#include "platform/windows_text.h"
 #include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
@@ -26,7 +27,7 @@ namespace values = vorbix::testing::layout::tform1;
 std::string MenuText(HMENU menu, int position) {
   wchar_t text[64] = {};
   GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
-  return gui::win32::Narrow(text);
+  return vorbix::Narrow(text);
 }
 
 LONG FontWeight(HWND control) {
