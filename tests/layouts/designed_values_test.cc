@@ -5,9 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string_view>
 
 #include "tests/support/layout_values.h"
+
+namespace vorbix::gui {
+
+// A place and size as a failure shows it.
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << rect.left << "," << rect.top << " " << rect.width << "x" << rect.height;
+}
+
+}  // namespace vorbix::gui
 
 namespace vorbix::testing::layout {
 namespace {
