@@ -150,7 +150,5 @@ TEST_F(MainWindowTest, ALongEntryIsShownFromItsStartWithoutScrollBars) {
   });
 }
 
-// "Exit" ends the program without closing the window; the close box and
-// Alt+F4 run the close handler. Each way closes the lists and ends the loop.
 }  // namespace
 }  // namespace vorbix::win32_test
