@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <stdexcept>
 
@@ -75,6 +76,13 @@ bool IsListable(std::string_view type) {
                      [&](const MenuRule& rule) { return IsOneOf(type, rule.may_list); });
 }
 
+// Refuses the layout with a message of `parts`.
+[[noreturn]] void Refuse(const Reader& reader, std::initializer_list<std::string_view> parts) {
+  std::string message;
+  for (const std::string_view part : parts) message += part;
+  reader.Fail(message);
+}
+
 // A layout that breaks the rules is refused before anything is built from
 // it.
 void CheckMenus(const Reader& reader, const Layout& layout) {
@@ -82,24 +90,24 @@ void CheckMenus(const Reader& reader, const Layout& layout) {
     const auto holders =
         std::count_if(layout.objects.begin(), layout.objects.end(),
                       [&](const LayoutObject& object) { return object.type == rule.type; });
-    if (rule.one_at_most && holders > 1) reader.Fail("more than one " + std::string(rule.called));
+    if (rule.one_at_most && holders > 1) Refuse(reader, {"more than one ", rule.called});
   }
   for (const MenuRule& rule : kMenuRules) {
     for (const LayoutObject& holder : layout.objects) {
       if (holder.type != rule.type) continue;
-      const std::string named = std::string(rule.called) + " " + holder.Name();
+      const std::string name = holder.Name();
       std::vector<std::string> listed;
       for (const std::string& item : holder.List("items")) {
         const LayoutObject* found = layout.Listed(item);
         if (found == nullptr) {
-          reader.Fail(named + " names no " + std::string(rule.listed_called) + " " + item);
+          Refuse(reader, {rule.called, " ", name, " names no ", rule.listed_called, " ", item});
         }
         if (!IsOneOf(found->type, rule.may_list)) {
-          reader.Fail(named + " holds the " + found->type + " " + item +
-                      ", which is not supported");
+          Refuse(reader, {rule.called, " ", name, " holds the ", found->type, " ", item,
+                          ", which is not supported"});
         }
         if (rule.each_once && std::find(listed.begin(), listed.end(), item) != listed.end()) {
-          reader.Fail(named + " lists " + item + " twice");
+          Refuse(reader, {rule.called, " ", name, " lists ", item, " twice"});
         }
         listed.push_back(item);
       }
