@@ -43,7 +43,7 @@ void ReadOnlyFile::Open(const std::string& path) {
   std::string native = path;
   std::replace(native.begin(), native.end(), '/', '\\');
   // Bytes that are not UTF-8 would name some other file.
-  const std::optional<std::wstring> wide = Widen(native);
+  const std::optional<std::wstring> wide = WidenExact(native);
   if (!wide) throw IOError(io_text::kInvalidFilename);
   // Share mode 0: no other open of the file succeeds while this one lasts,
   // in this process or another.

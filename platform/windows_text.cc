@@ -24,7 +24,7 @@ std::optional<std::wstring> ToWide(std::string_view utf8, DWORD flags) {
 
 }  // namespace
 
-std::optional<std::wstring> Widen(std::string_view utf8) {
+std::optional<std::wstring> WidenExact(std::string_view utf8) {
   return ToWide(utf8, MB_ERR_INVALID_CHARS);
 }
 

@@ -13,7 +13,7 @@ namespace vorbix {
 
 // `utf8` as UTF-16; nullopt for bytes that are not UTF-8, which would
 // otherwise name some other file or folder than the one asked for.
-std::optional<std::wstring> Widen(std::string_view utf8);
+std::optional<std::wstring> WidenExact(std::string_view utf8);
 
 // `utf8` as UTF-16, where bytes that are not UTF-8 become U+FFFD: for text
 // that is shown, which must show whatever it holds.

@@ -21,7 +21,8 @@ setup=build/windows/vorbix-$version-setup.exe
 [[ -f "$setup" ]] || { echo "test-installer.sh: package-windows.sh wrote no $setup" >&2; exit 1; }
 
 echo "Windows installer: install, run, reinstall and uninstall under Wine"
-scripts/win32-namespace.sh tests/win32/with_display.sh tests/installer/installer_test.sh "$setup" \
+scripts/win32-namespace.sh tests/win32/with_display.sh --window-manager \
+  tests/installer/installer_test.sh "$setup" \
   build/windows/stage-win64/vorbix build/windows/stage-win32/vorbix "$version" \
   build/win64/tests/installer/installed_info.exe build/win64/tests/win32/window_texts.exe
 echo "Windows installer passed."

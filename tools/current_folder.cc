@@ -19,7 +19,7 @@ namespace vorbix {
 
 std::string EnterFolder(const std::string& folder) {
   // Bytes that are not UTF-8 name no folder, nor does "".
-  const std::optional<std::wstring> wide = Widen(folder);
+  const std::optional<std::wstring> wide = WidenExact(folder);
   if (!wide || wide->empty()) return std::strerror(ENOENT);
   if (::SetCurrentDirectoryW(wide->c_str())) return "";
   switch (::GetLastError()) {

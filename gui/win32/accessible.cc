@@ -222,7 +222,7 @@ LRESULT CALLBACK NamedControl(HWND window, UINT message, WPARAM wparam, LPARAM l
 
 void SetAccessibleText(HWND window, const std::string& name, const std::string& description) {
   if (name.empty() && description.empty()) return;
-  auto* text = new AccessibleText{Widen(name), Widen(description)};
+  auto* text = new AccessibleText{WidenReplacing(name), WidenReplacing(description)};
   if (!SetWindowSubclass(window, NamedControl, 1, reinterpret_cast<DWORD_PTR>(text))) {
     delete text;
     throw std::runtime_error("A screen reader's name cannot be given to a control");

@@ -48,7 +48,7 @@ std::string Backend::ExecutablePath() {
     if (length == 0) return "vorbix";
     if (length < path.size()) {
       path.resize(length);
-      return win32::Narrow(path);
+      return Narrow(path);
     }
     path.resize(path.size() * 2);
   }
@@ -148,7 +148,7 @@ void Backend::ProcessMessages(Application& application, bool wait) {
 void Backend::ShowMessageBox(const std::string& title, const std::string& text) {
   HWND owner = DialogOwner();
   if (win32::Hooks().dialog_coming) win32::Hooks().dialog_coming(win32::DialogKind::kMessageBox);
-  if (MessageBoxW(owner, win32::Widen(text).c_str(), win32::Widen(title).c_str(),
+  if (MessageBoxW(owner, WidenReplacing(text).c_str(), WidenReplacing(title).c_str(),
                   MB_OK | Modality(owner)) == 0) {
     throw std::runtime_error("The message box cannot be shown");
   }
@@ -158,8 +158,8 @@ bool Backend::ShowErrorDialog(const std::string& title, const std::string& messa
   HWND owner = DialogOwner();
   if (win32::Hooks().dialog_coming) win32::Hooks().dialog_coming(win32::DialogKind::kErrorDialog);
   // OK is the default; Cancel, Escape and the close box all give IDCANCEL.
-  const int answer = MessageBoxW(owner, win32::Widen(ErrorDialogText(message)).c_str(),
-                                 win32::Widen(title).c_str(),
+  const int answer = MessageBoxW(owner, WidenReplacing(ErrorDialogText(message)).c_str(),
+                                 WidenReplacing(title).c_str(),
                                  MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 | Modality(owner));
   // Not shown at all (no desktop to show it on): not an answer, but a
   // failure while showing it, which ends the program with exit code 1.

@@ -19,7 +19,6 @@ namespace {
 
 using win32::Layout;
 using win32::LayoutObject;
-using win32::Widen;
 using Kind = Component::Native::Kind;
 
 // Control identifiers start above IDOK, IDCANCEL and the other dialog
@@ -28,7 +27,8 @@ constexpr UINT kFirstId = 100;
 
 std::string_view StoredLayout(const std::string& name) {
   HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC resource = FindResourceW(module, Widen(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  HRSRC resource =
+      FindResourceW(module, WidenReplacing(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
   if (resource == nullptr) throw std::runtime_error("No stored layout " + name);
   HGLOBAL loaded = LoadResource(module, resource);
   const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
@@ -99,11 +99,11 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
   const ControlClass control = ClassOf(object);
   const bool tab_stop = TakesFocus(object, control.takes_focus);
   const std::string caption = object.Text(control.kind == Kind::kEdit ? "text" : "caption");
-  HWND window = CreateWindowExW(control.ex_style, control.window_class, Widen(caption).c_str(),
-                                WS_CHILD | WS_VISIBLE | control.style | (tab_stop ? WS_TABSTOP : 0),
-                                object.Number("left"), object.Number("top"), object.Number("width"),
-                                object.Number("height"), form.GetNative().window,
-                                win32::FromInteger<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
+  HWND window = CreateWindowExW(
+      control.ex_style, control.window_class, WidenReplacing(caption).c_str(),
+      WS_CHILD | WS_VISIBLE | control.style | (tab_stop ? WS_TABSTOP : 0), object.Number("left"),
+      object.Number("top"), object.Number("width"), object.Number("height"),
+      form.GetNative().window, win32::FromInteger<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr)
     throw std::runtime_error("Control " + object.Name() + " cannot be created");
 
@@ -164,21 +164,16 @@ struct MenuDeleter {
 using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 
 // The menu and everything in it, with the layout's captions. The layout's
-// reader has made sure that every item is there and that no menu holds a
-// menu of its own but the bar, so this goes one level deep at most.
+// reader has made sure that the menus keep the rules of menu_rules.inc:
+// every item is there, and only the bar holds menus, so this goes one level
+// deep at most.
 HMENU BuildMenu(const Layout& layout, const LayoutObject& menu,
                 const std::map<std::string, UINT>& command_ids, bool bar) {
   OwnedMenu handle(bar ? CreateMenu() : CreatePopupMenu());
   if (handle == nullptr) throw std::runtime_error("Menu " + menu.Name() + " cannot be created");
   for (const std::string& item : menu.List("items")) {
-    const auto found =
-        std::find_if(layout.objects.begin(), layout.objects.end(), [&](const LayoutObject& o) {
-          return (o.type == "menu" || o.type == "command") && o.Name() == item;
-        });
-    if (found == layout.objects.end() || (!bar && found->type == "menu")) {
-      throw std::runtime_error("Menu " + menu.Name() + " cannot hold " + item);
-    }
-    const std::wstring caption = Widen(found->Text("caption"));
+    const LayoutObject* found = layout.Listed(item);
+    const std::wstring caption = WidenReplacing(found->Text("caption"));
     if (found->type == "command") {
       if (!AppendMenuW(handle.get(), MF_STRING, command_ids.at(item), caption.c_str())) {
         throw std::runtime_error("Menu " + menu.Name() + ": " + item + " cannot be added");
@@ -236,9 +231,10 @@ void Backend::BuildForm(Form& form) {
   const bool has_menu = bar != layout.objects.end();
   const int client_width = stored.Number("clientWidth", stored.Number("width"));
   const int client_height = stored.Number("clientHeight", stored.Number("height"));
-  HWND window = CreateWindowExW(ex_style, win32::kFormClass, Widen(stored.Text("caption")).c_str(),
-                                style, stored.Number("left"), stored.Number("top"), client_width,
-                                client_height, owner, nullptr, GetModuleHandleW(nullptr), &form);
+  HWND window =
+      CreateWindowExW(ex_style, win32::kFormClass, WidenReplacing(stored.Text("caption")).c_str(),
+                      style, stored.Number("left"), stored.Number("top"), client_width,
+                      client_height, owner, nullptr, GetModuleHandleW(nullptr), &form);
   if (window == nullptr) {
     throw std::runtime_error("Window " + stored.Name() + " cannot be created");
   }

@@ -45,7 +45,7 @@ void Control::SetFocus() {
 std::string Label::Caption() const { return win32::WindowText(GetNative().window); }
 
 void Label::SetCaption(std::string_view caption) {
-  SetWindowTextW(GetNative().window, win32::Widen(caption).c_str());
+  SetWindowTextW(GetNative().window, WidenReplacing(caption).c_str());
 }
 
 std::string Edit::Text() const { return win32::WindowText(GetNative().window); }
@@ -56,7 +56,7 @@ void Edit::SetText(std::string_view text) {
   // The control may or may not report a change that the program makes; the
   // event is raised here, once.
   native.quiet = true;
-  SetWindowTextW(native.window, win32::Widen(text).c_str());
+  SetWindowTextW(native.window, WidenReplacing(text).c_str());
   native.quiet = false;
   Changed();
 }
@@ -65,8 +65,8 @@ void Memo::Clear() { SetWindowTextW(GetNative().window, L""); }
 
 void Memo::AddLine(std::string_view line) {
   HWND window = GetNative().window;
-  std::wstring text = win32::Widen(win32::WindowText(window));
-  std::wstring added = win32::Widen(line);
+  std::wstring text = WidenReplacing(win32::WindowText(window));
+  std::wstring added = WidenReplacing(line);
   // The control would end the text at a NUL: show it as a replacement
   // character instead of losing the rest of the line (gui/controls.h).
   for (wchar_t& unit : added) {

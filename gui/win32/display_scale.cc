@@ -46,7 +46,7 @@ HFONT MessageFont(bool bold, int dpi) {
 
 // Sizes a label to its text, as a label that sizes itself does.
 void FitToText(HWND label) {
-  const std::wstring text = Widen(WindowText(label));
+  const std::wstring text = WidenReplacing(WindowText(label));
   HDC dc = GetDC(label);
   HGDIOBJ old = SelectObject(dc, FromInteger<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
   RECT area{0, 0, 0, 0};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <stdexcept>
 
 namespace vorbix::gui::win32 {
@@ -46,45 +48,68 @@ class Reader {
   std::size_t position_ = 0;
 };
 
-const LayoutObject* FindMenuOrCommand(const Layout& layout, const std::string& name) {
-  for (const LayoutObject& object : layout.objects) {
-    if ((object.type == "menu" || object.type == "command") && object.Name() == name) {
-      return &object;
-    }
+// What may list what in a layout's menus (see menu_rules.inc).
+struct MenuRule {
+  std::string_view type;
+  std::string_view called;
+  std::string_view may_list;  // types, separated by spaces
+  std::string_view listed_called;
+  bool each_once;
+  bool one_at_most;
+};
+
+constexpr MenuRule kMenuRules[] = {
+#include "gui/win32/menu_rules.inc"
+};
+
+bool IsOneOf(std::string_view type, std::string_view types) {
+  while (!types.empty()) {
+    const std::size_t space = types.find(' ');
+    if (types.substr(0, space) == type) return true;
+    types = space == std::string_view::npos ? std::string_view() : types.substr(space + 1);
   }
-  return nullptr;
+  return false;
 }
 
-// The menus as the windows can build them: one bar at most, which lists menus
-// and commands, each once; a menu lists commands only. A layout that breaks
-// this (a menu in a menu, two menus that hold each other, a separator, a
-// command that is not there) is refused before anything is built from it.
+bool IsListable(std::string_view type) {
+  return std::any_of(std::begin(kMenuRules), std::end(kMenuRules),
+                     [&](const MenuRule& rule) { return IsOneOf(type, rule.may_list); });
+}
+
+// Refuses the layout with a message of `parts`.
+[[noreturn]] void Refuse(const Reader& reader, std::initializer_list<std::string_view> parts) {
+  std::string message;
+  for (const std::string_view part : parts) message += part;
+  reader.Fail(message);
+}
+
+// A layout that breaks the rules is refused before anything is built from
+// it.
 void CheckMenus(const Reader& reader, const Layout& layout) {
-  const LayoutObject* bar = nullptr;
-  for (const LayoutObject& object : layout.objects) {
-    if (object.type == "menuBar") {
-      if (bar != nullptr) reader.Fail("more than one menu bar");
-      bar = &object;
-    }
+  for (const MenuRule& rule : kMenuRules) {
+    const auto holders =
+        std::count_if(layout.objects.begin(), layout.objects.end(),
+                      [&](const LayoutObject& object) { return object.type == rule.type; });
+    if (rule.one_at_most && holders > 1) Refuse(reader, {"more than one ", rule.called});
   }
-  if (bar == nullptr) return;
-  std::vector<std::string> listed;
-  for (const std::string& item : bar->List("items")) {
-    if (FindMenuOrCommand(layout, item) == nullptr) {
-      reader.Fail("menu bar " + bar->Name() + " names no menu or command " + item);
-    }
-    if (std::find(listed.begin(), listed.end(), item) != listed.end()) {
-      reader.Fail("menu bar " + bar->Name() + " lists " + item + " twice");
-    }
-    listed.push_back(item);
-  }
-  for (const LayoutObject& menu : layout.objects) {
-    if (menu.type != "menu") continue;
-    for (const std::string& item : menu.List("items")) {
-      const LayoutObject* found = FindMenuOrCommand(layout, item);
-      if (found == nullptr) reader.Fail("menu " + menu.Name() + " names no command " + item);
-      if (found->type == "menu") {
-        reader.Fail("menu " + menu.Name() + " holds the menu " + item + ", which is not supported");
+  for (const MenuRule& rule : kMenuRules) {
+    for (const LayoutObject& holder : layout.objects) {
+      if (holder.type != rule.type) continue;
+      const std::string name = holder.Name();
+      std::vector<std::string> listed;
+      for (const std::string& item : holder.List("items")) {
+        const LayoutObject* found = layout.Listed(item);
+        if (found == nullptr) {
+          Refuse(reader, {rule.called, " ", name, " names no ", rule.listed_called, " ", item});
+        }
+        if (!IsOneOf(found->type, rule.may_list)) {
+          Refuse(reader, {rule.called, " ", name, " holds the ", found->type, " ", item,
+                          ", which is not supported"});
+        }
+        if (rule.each_once && std::find(listed.begin(), listed.end(), item) != listed.end()) {
+          Refuse(reader, {rule.called, " ", name, " lists ", item, " twice"});
+        }
+        listed.push_back(item);
       }
     }
   }
@@ -137,6 +162,13 @@ std::vector<std::string> LayoutObject::List(std::string_view key) const {
     start = end + 1;
   }
   return items;
+}
+
+const LayoutObject* Layout::Listed(const std::string& name) const {
+  for (const LayoutObject& object : objects) {
+    if (IsListable(object.type) && object.Name() == name) return &object;
+  }
+  return nullptr;
 }
 
 Layout ParseLayout(std::string_view name, std::string_view data) {

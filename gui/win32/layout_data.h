@@ -40,10 +40,13 @@ struct Layout {
   std::vector<LayoutObject> objects;
 
   const LayoutObject& Form() const { return objects.front(); }
+  // The menu or command that a menu's "items" name, or null when there is
+  // none.
+  const LayoutObject* Listed(const std::string& name) const;
 };
 
 // Reads a stored layout; throws std::runtime_error naming `name` when the
-// data are not one, or when its menus are not as the windows can build them:
+// data are not one, or when its menus break the rules in menu_rules.inc:
 // one menu bar at most, listing menus and commands that the layout holds,
 // each once, and menus that list only commands.
 Layout ParseLayout(std::string_view name, std::string_view data);

@@ -17,11 +17,13 @@ that a layout never means something else on Windows than it does elsewhere.
 
 import argparse
 import os
+import re
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
 
 MAGIC = b"VXLAYOUT1\n"
+MENU_RULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "menu_rules.inc")
 
 
 class LayoutError(Exception):
@@ -101,6 +103,52 @@ class Writer:
         self.data += struct.pack("<I", len(value)) + bytes(value)
 
 
+def menu_rules():
+    """The rows of menu_rules.inc, which the layout's reader includes too."""
+    rules = []
+    with open(MENU_RULES, encoding="utf-8") as table:
+        for line in table:
+            if not line.startswith("{"):
+                continue
+            words = [quoted if quoted else bare == "true"
+                     for quoted, bare in re.findall(r'"([^"]*)"|\b(true|false)\b', line)]
+            kind, called, may_list, listed_called, each_once, one_at_most = words
+            rules.append((kind, called, may_list.split(), listed_called, each_once, one_at_most))
+    return rules
+
+
+def menu_rule_broken(objects):
+    """What the first broken rule of menu_rules.inc says, or None.
+
+    objects: (type, name, names listed) for the menu bars, menus and commands
+    in the layout's order.
+    """
+    rules = menu_rules()
+    listable = {kind for rule in rules for kind in rule[2]}
+    for kind, called, _, _, _, one_at_most in rules:
+        if one_at_most and sum(1 for o in objects if o[0] == kind) > 1:
+            return f"more than one {called}"
+    for kind, called, may_list, listed_called, each_once, _ in rules:
+        for holder_kind, holder, items in objects:
+            if holder_kind != kind:
+                continue
+            listed = []
+            for item in items:
+                found = next((o[0] for o in objects if o[0] in listable and o[1] == item), None)
+                if found is None:
+                    return f"{called} {holder} names no {listed_called} {item}"
+                if found not in may_list:
+                    return f"{called} {holder} holds the {found} {item}, which is not supported"
+                if each_once and item in listed:
+                    return f"{called} {holder} lists {item} twice"
+                listed.append(item)
+    return None
+
+
+def names_listed(element):
+    return [a.get("name") for a in element.findall("addaction")]
+
+
 FOCUS = {"Qt::NoFocus": "none", "Qt::StrongFocus": "tab", "Qt::TabFocus": "tab",
          "Qt::ClickFocus": "click", "Qt::WheelFocus": "tab"}
 SCROLL = {"Qt::ScrollBarAlwaysOff": False, "Qt::ScrollBarAlwaysOn": True,
@@ -113,6 +161,7 @@ class Converter:
     def __init__(self, ui_path):
         self.ui_path = ui_path
         self.pictures, self.read_files = qrc_files(ui_path)
+        self.read_files.append(MENU_RULES)
         self.out = Writer()
 
     def fail(self, where, message):
@@ -227,46 +276,18 @@ class Converter:
         else:
             self.fail(name, f"property {prop} = {value!r} is not supported")
 
-    def check_menus(self, bar, actions):
-        """Refuses a menu structure that the windows could not build.
-
-        The bar lists its menus and actions; a menu lists actions only. So no
-        menu holds another, and no two menus can hold each other.
-        """
-        menus = {}
-        for menu in bar.findall("widget"):
-            if menu.get("class") != "QMenu":
-                self.fail(menu.get("name"), "a menu bar holds only menus")
-            for inner in menu.iter("widget"):
-                if inner is not menu:
-                    self.fail(inner.get("name"), "a menu inside a menu is not supported")
-            menus[menu.get("name")] = menu
-        listed = set()
-        for item in (a.get("name") for a in bar.findall("addaction")):
-            if item == "separator":
-                self.fail(bar.get("name"), "separators are not supported")
-            if item not in menus and item not in actions:
-                self.fail(bar.get("name"), f"{item} is no menu or action of this window")
-            if item in listed:
-                self.fail(bar.get("name"), f"{item} is listed twice")
-            listed.add(item)
-        for name, menu in menus.items():
-            for item in (a.get("name") for a in menu.findall("addaction")):
-                if item == "separator":
-                    self.fail(name, "separators are not supported")
-                if item in menus:
-                    self.fail(name, f"{item}: a menu inside a menu is not supported")
-                if item not in actions:
-                    self.fail(name, f"{item} is no action of this window")
+    def check_menus(self, objects):
+        """Refuses menus that break the rules of menu_rules.inc, as the reader does."""
+        message = menu_rule_broken(objects)
+        if message is not None:
+            raise LayoutError(f"{self.ui_path}: {message}")
 
     def menu_bar(self, widget):
         self.out.put("menuBar", widget.get("name"))
         for prop_name, prop in self.properties(widget):
             if prop_name != "geometry":  # the bar takes the frame's width and its own height
                 self.fail(widget.get("name"), f"property {prop_name} is not supported")
-        self.out.put("items", "\n".join(a.get("name") for a in widget.findall("addaction")))
-        for menu in widget.findall("widget"):
-            self.menu(menu)
+        self.out.put("items", "\n".join(names_listed(widget)))
 
     def menu(self, widget):
         self.out.put("menu", widget.get("name"))
@@ -274,7 +295,7 @@ class Converter:
             if prop_name != "title":
                 self.fail(widget.get("name"), f"property {prop_name} is not supported")
             self.out.put("caption", self.value(widget, prop))
-        self.out.put("items", "\n".join(a.get("name") for a in widget.findall("addaction")))
+        self.out.put("items", "\n".join(names_listed(widget)))
 
     def action(self, element):
         self.out.put("command", element.get("name"))
@@ -307,12 +328,24 @@ class Converter:
                 if buddy is not None and self.value(control, buddy) not in names:
                     self.fail(control.get("name"), "the buddy is no control of this window")
                 self.control(control, tab_order)
-        if len(bars) > 1:
-            self.fail(window.get("name"), "more than one menu bar")
-        actions = {action.get("name") for action in window.findall("action")}
+        actions = window.findall("action")
+        menus = []
         for bar in bars:
-            self.check_menus(bar, actions)
-            self.menu_bar(bar)
+            menus.append(("menuBar", bar))
+            for menu in bar.iter("widget"):
+                if menu is bar:
+                    continue
+                if menu.get("class") != "QMenu":
+                    self.fail(menu.get("name"), "a menu bar holds only menus")
+                menus.append(("menu", menu))
+        self.check_menus([(kind, element.get("name"), names_listed(element))
+                          for kind, element in menus] +
+                         [("command", action.get("name"), []) for action in actions])
+        for kind, element in menus:
+            if kind == "menuBar":
+                self.menu_bar(element)
+            else:
+                self.menu(element)
         for action in window.findall("action"):
             self.action(action)
         return class_name.upper(), bytes(self.out.data)

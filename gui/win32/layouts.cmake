@@ -26,7 +26,8 @@ function(vorbix_add_layouts target)
       OUTPUT ${out}.layout ${out}.rc
       COMMAND Python3::Interpreter ${generator} ${ui_path} ${out}
               --depfile ${out}.d
-      DEPENDS ${ui_path} ${generator} ${qrc_files}
+      DEPENDS ${ui_path} ${generator} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/menu_rules.inc
+              ${qrc_files}
       DEPFILE ${out}.d
       COMMENT "Stored layout from ${ui}"
       VERBATIM)

@@ -22,6 +22,7 @@
 #include "gui/controls.h"
 #include "gui/form.h"
 #include "gui/geometry.h"
+#include "platform/windows_text.h"
 
 namespace vorbix::gui {
 
@@ -85,9 +86,8 @@ T FromInteger(std::intptr_t value) {
   return reinterpret_cast<T>(value);  // NOLINT(performance-no-int-to-ptr)
 }
 
-// UTF-8 to UTF-16 and back; malformed UTF-8 becomes U+FFFD.
-std::wstring Widen(std::string_view text);
-std::string Narrow(std::wstring_view text);
+// A window's text as UTF-8 (the crossings themselves: platform/windows_text.h;
+// shown text goes in through WidenReplacing, which shows whatever it holds).
 std::string WindowText(HWND window);
 
 // Every form alive, oldest first.

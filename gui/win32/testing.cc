@@ -309,7 +309,7 @@ UINT VirtualKey(Key key) {
 void Type(Edit& edit, std::string_view text) {
   HWND window = edit.GetNative().window;
   Application& application = edit.Owner().Owner();
-  const std::wstring wide = win32::Widen(text);
+  const std::wstring wide = WidenReplacing(text);
   for (std::size_t i = 0; i < wide.size(); ++i) {
     // Keys reach no control of a window that takes no input.
     if (!IsWindowEnabled(GetAncestor(window, GA_ROOT)) || !IsWindowEnabled(window)) return;

@@ -4,11 +4,6 @@
 
 namespace vorbix::gui::win32 {
 
-// Shown text shows whatever it holds, even bytes that are not UTF-8.
-std::wstring Widen(std::string_view text) { return WidenReplacing(text); }
-
-std::string Narrow(std::wstring_view text) { return vorbix::Narrow(text); }
-
 std::string WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   if (length <= 0) return {};

@@ -13,8 +13,8 @@
 #                     <version> <installed_info.exe> <window_texts.exe>
 #
 # The installer is a 32-bit program: run this inside scripts/win32-namespace.sh,
-# under tests/win32/with_display.sh:
-#   scripts/win32-namespace.sh tests/win32/with_display.sh \
+# under tests/win32/with_display.sh with its window manager:
+#   scripts/win32-namespace.sh tests/win32/with_display.sh --window-manager \
 #     tests/installer/installer_test.sh ...
 set -euo pipefail
 
@@ -36,13 +36,13 @@ fail() {
 }
 step() { echo "-- $* (${SECONDS}s)"; }
 
-# tests/win32/with_display.sh gives the X server and the fresh prefix; the
-# window manager lets xdotool give the program's window the focus.
-[[ -n "${DISPLAY:-}" && -n "${WINEPREFIX:-}" ]] || fail "run under tests/win32/with_display.sh"
+# tests/win32/with_display.sh --window-manager gives the X server, the fresh
+# prefix and the window manager, which lets xdotool give the program's window
+# the focus.
+[[ -n "${DISPLAY:-}" && -n "${WINEPREFIX:-}" ]] ||
+  fail "run under tests/win32/with_display.sh --window-manager"
 work=$(mktemp -d /tmp/vorbix-installer.XXXXXX)
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-trap 'kill "$openbox_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 # shellcheck source=../win32/until_true.sh
 source "$(dirname "$0")/../win32/until_true.sh"

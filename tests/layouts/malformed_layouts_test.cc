@@ -5,10 +5,10 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "gui/application.h"
 #include "gui/form.h"
+#include "tests/layouts/malformed_menus.h"
 
 namespace vorbix::gui {
 namespace {
@@ -29,27 +29,15 @@ class MalformedForm : public Form {
 TEST(MalformedLayoutsTest, BuildFormRefusesMenusItCannotBuild) {
   Application application;
   application.Initialize();
-  struct Case {
-    const char* layout;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
-      {"TMALFORMEDMENUSINEACHOTHER",
-       "menu MenuItem1 holds the menu MenuItem2, which is not supported"},
-      {"TMALFORMEDMENUINMENU", "menu MenuItem1 names no command MenuItem2"},
-      {"TMALFORMEDMENUSEPARATOR", "menu MenuItem1 names no command separator"},
-      {"TMALFORMEDUNDEFINEDACTION", "menu MenuItem1 names no command MenuItem5"},
-      {"TMALFORMEDBARLISTSTWICE", "menu bar MainMenu1 lists MenuItem1 twice"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.layout);
-    NextLayout() = c.layout;
+  for (const vorbix::testing::MalformedMenu& c : vorbix::testing::kMalformedMenus) {
+    SCOPED_TRACE(c.resource);
+    NextLayout() = c.resource;
     MalformedForm* form = nullptr;
     try {
       application.CreateForm(form);
       ADD_FAILURE() << "built";
     } catch (const std::runtime_error& error) {
-      EXPECT_EQ(error.what(), "Layout " + std::string(c.layout) + " is damaged: " + c.message);
+      EXPECT_EQ(error.what(), "Layout " + std::string(c.resource) + " is damaged: " + c.message);
     }
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(application.MainForm(), nullptr);

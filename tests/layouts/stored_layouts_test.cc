@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/win32/layout_data.h"
+#include "tests/layouts/malformed_menus.h"
 #include "tests/support/layout_values.h"
 
 namespace vorbix::gui::win32 {
@@ -184,26 +185,15 @@ TEST(StoredLayoutsTest, DamagedDataAreRefusedWithTheLayoutsName) {
 // the generator (which refuses them): the reader refuses them before anything
 // is built, naming the menu and the item.
 TEST(StoredLayoutsTest, MenusTheWindowsCannotBuildAreRefused) {
-  struct Case {
-    const char* stem;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
-      {"menus_in_each_other", "menu MenuItem1 holds the menu MenuItem2, which is not supported"},
-      {"menu_in_menu", "menu MenuItem1 names no command MenuItem2"},
-      {"menu_separator", "menu MenuItem1 names no command separator"},
-      {"undefined_action", "menu MenuItem1 names no command MenuItem5"},
-      {"bar_lists_twice", "menu bar MainMenu1 lists MenuItem1 twice"},
-  };
-  for (const Case& c : cases) {
+  for (const vorbix::testing::MalformedMenu& c : vorbix::testing::kMalformedMenus) {
     SCOPED_TRACE(c.stem);
     const std::string data =
         ReadFile(std::string(VORBIX_UNCHECKED_LAYOUTS_DIR) + "/" + c.stem + ".layout");
     try {
-      ParseLayout("TBAD", data);
+      ParseLayout(c.resource, data);
       ADD_FAILURE() << "accepted";
     } catch (const std::runtime_error& error) {
-      EXPECT_EQ(error.what(), "Layout TBAD is damaged: " + std::string(c.message));
+      EXPECT_EQ(error.what(), "Layout " + std::string(c.resource) + " is damaged: " + c.message);
     }
   }
 }

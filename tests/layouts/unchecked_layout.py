@@ -17,7 +17,7 @@ import layout_gen  # noqa: E402
 def main():
     ui, output, resource_name = sys.argv[1:]
     converter = layout_gen.Converter(ui)
-    converter.check_menus = lambda bar, actions: None
+    converter.check_menus = lambda objects: None
     _, data = converter.convert()
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
     with open(output + ".layout", "wb") as out:

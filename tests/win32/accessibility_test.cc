@@ -8,6 +8,7 @@
 #include "app/about.h"
 #include "app/main.h"
 #include "gui/testing.h"
+#include "platform/windows_text.h"
 #include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
@@ -27,7 +28,7 @@ struct Heard {
 
 // "(none)" where the object gives no text.
 std::string Take(HRESULT result, BSTR& text) {
-  std::string taken = result == S_OK && text != nullptr ? gui::win32::Narrow(text) : "(none)";
+  std::string taken = result == S_OK && text != nullptr ? vorbix::Narrow(text) : "(none)";
   SysFreeString(text);
   text = nullptr;
   return taken;

@@ -40,52 +40,30 @@ fail() {
   exit 1
 }
 
-xvfb=""
-openbox_pid=""
 program_pid=""
 work=$(mktemp -d /tmp/vorbix-e2e.XXXXXX)
+# shellcheck source=tests/win32/display.sh
+source "$(dirname "$0")/display.sh"
 cleanup() {
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
   WINEPREFIX="$work/prefix" wineserver -k >/dev/null 2>&1 || true
-  [[ -n "$openbox_pid" ]] && kill "$openbox_pid" 2>/dev/null || true
-  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# shellcheck source=tests/win32/until_true.sh
-source "$(dirname "$0")/until_true.sh"
-
-number_file="$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
-xvfb=$!
-until_true test -s "$number_file" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$number_file")"
+start_display || exit 1
 # A Turkish keyboard map before Wine starts: Wine takes the X server's map
-# once, and with it 'ç' is a key of its own (keysym ccedilla).
+# once, and with it 'ç' is a key of its own (keysym ccedilla). The window
+# manager comes after it, on that map.
 setxkbmap tr || fail "no Turkish keyboard map (setxkbmap, package x11-xkb-utils)"
-# The window manager, on that map, and ready before the program's window
-# comes: it gives the window the focus that typed keys need.
-# Now and then openbox cannot open a display that has just come up, and
-# ends at once: then it is started again.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-for _ in 1 2 3; do
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  openbox_pid=$!
-  for _ in $(seq 100); do
-    wm_ready && break 2
-    kill -0 "$openbox_pid" 2>/dev/null || break
-    sleep 0.2
-  done
-done
-wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_window_manager || exit 1
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 "$loader" wineboot -i >/dev/null 2>&1 || fail "no Wine prefix"
 # A display scale (VORBIX_TEST_DPI, 144 for 150 %), read when the program
 # starts.
 if [[ -n "${VORBIX_TEST_DPI:-}" ]]; then
-  "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
-    /d "$VORBIX_TEST_DPI" /f >/dev/null 2>&1 || fail "no display scale"
+  set_display_scale "$loader" "$VORBIX_TEST_DPI" || exit 1
 fi
 
 mkdir "$work/run"

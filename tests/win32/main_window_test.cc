@@ -9,6 +9,7 @@
 #include "app/main.h"
 #include "dictionary/word_lists.h"
 #include "gui/testing.h"
+#include "platform/windows_text.h"
 #include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
@@ -26,7 +27,7 @@ namespace values = vorbix::testing::layout::tform1;
 std::string MenuText(HMENU menu, int position) {
   wchar_t text[64] = {};
   GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
-  return gui::win32::Narrow(text);
+  return vorbix::Narrow(text);
 }
 
 LONG FontWeight(HWND control) {
@@ -149,7 +150,5 @@ TEST_F(MainWindowTest, ALongEntryIsShownFromItsStartWithoutScrollBars) {
   });
 }
 
-// "Exit" ends the program without closing the window; the close box and
-// Alt+F4 run the close handler. Each way closes the lists and ends the loop.
 }  // namespace
 }  // namespace vorbix::win32_test

@@ -1,40 +1,47 @@
 #!/bin/bash
-# Runs a Windows program under Wine with what its windows need: an X server
-# (an Xvfb of its own unless DISPLAY is set) and a fresh Wine prefix, both
-# removed afterwards. Exits with the program's code.
-#   with_display.sh <wine loader> <program.exe> [arguments...]
+# Runs a command under Wine's conditions for windows: an X server (an Xvfb
+# of its own unless DISPLAY is set) and a fresh Wine prefix, both removed
+# afterwards. Exits with the command's code.
+#   with_display.sh [--window-manager] [--wine <wine loader>] <command> [arguments...]
+# --window-manager starts openbox on the display too (for a test that types
+# keys: the window manager gives the focus). With VORBIX_TEST_DPI set (96,
+# 144, 192, ...) the prefix gets that display scale, written with the Wine
+# loader that --wine names, the one the command's programs run with.
 set -euo pipefail
 
-own_xvfb=""
+window_manager=""
+loader=""
+while (($# > 0)); do
+  case $1 in
+    --window-manager) window_manager=1 ;;
+    --wine)
+      loader=$2
+      shift
+      ;;
+    *) break ;;
+  esac
+  shift
+done
+(($# > 0)) || { echo "with_display.sh: no command" >&2; exit 2; }
+
+# shellcheck source=tests/win32/display.sh
+source "$(dirname "$0")/display.sh"
+
 own_prefix=""
 cleanup() {
   if [[ -n "$own_prefix" ]]; then
     wineserver -k >/dev/null 2>&1 || true
     rm -rf "$own_prefix"
   fi
-  if [[ -n "$own_xvfb" ]]; then
-    kill "$own_xvfb" 2>/dev/null || true
-    wait "$own_xvfb" 2>/dev/null || true
-  fi
+  stop_display
 }
 trap cleanup EXIT
 
 if [[ -z "${DISPLAY:-}" ]]; then
-  # Xvfb picks a free display and writes its number once it takes clients.
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
-  own_xvfb=$!
-  for _ in $(seq 100); do
-    [[ -s "$number_file" ]] && break
-    sleep 0.1
-  done
-  display=$(head -n1 "$number_file")
-  rm -f "$number_file"
-  if [[ -z "$display" ]]; then
-    echo "with_display.sh: Xvfb did not start" >&2
-    exit 1
-  fi
-  export DISPLAY=":$display"
+  start_display || exit 1
+fi
+if [[ -n "$window_manager" ]]; then
+  start_window_manager || exit 1
 fi
 # A prefix of its own always: a Wine prefix's session keeps the display that
 # its first program found, and one started without an X server (as a test
@@ -43,11 +50,12 @@ own_prefix=$(mktemp -d /tmp/vorbix-wine.XXXXXX)
 export WINEPREFIX="$own_prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
 
-# A display scale for the prefix (VORBIX_TEST_DPI: 96, 144, 192, ...): Wine
-# reads it from LogPixels when each of the prefix's programs starts.
 if [[ -n "${VORBIX_TEST_DPI:-}" ]]; then
-  "$1" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VORBIX_TEST_DPI" /f \
-    >/dev/null 2>&1
+  if [[ -z "$loader" ]]; then
+    echo "with_display.sh: VORBIX_TEST_DPI needs --wine <wine loader>" >&2
+    exit 2
+  fi
+  set_display_scale "$loader" "$VORBIX_TEST_DPI" || exit 1
 fi
 
 "$@"

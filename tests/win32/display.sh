@@ -1,0 +1,79 @@
+# shellcheck shell=bash
+# Sourced by the scripts that show Windows programs' windows under Wine: the
+# one place that starts an X server with its window manager, and the one
+# that gives a Wine prefix a display scale. Each function returns 1 and says
+# why on standard error when it fails; stop_display ends what they started
+# (call it on exit).
+
+# shellcheck source=tests/win32/until_true.sh
+source "$(dirname "${BASH_SOURCE[0]}")/until_true.sh"
+
+display_xvfb=""
+display_window_manager=""
+display_log=""
+
+# start_display: an Xvfb on a free display (it writes the number once it
+# takes clients); exports DISPLAY.
+start_display() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+  display_xvfb=$!
+  until_true test -s "$number_file"
+  local number
+  number=$(head -n1 "$number_file")
+  rm -f "$number_file"
+  if [[ -z "$number" ]]; then
+    echo "${0##*/}: Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+
+# start_window_manager: openbox on $DISPLAY, ready before any program's
+# window comes: it gives windows the focus that typed keys need. Now and then
+# openbox cannot open a display that has just come up, and ends at once: then
+# it is started again. A display that has a window manager already keeps it.
+start_window_manager() {
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wm_ready && return 0
+  display_log=$(mktemp)
+  for _ in 1 2 3; do
+    openbox --sm-disable >"$display_log" 2>&1 &
+    display_window_manager=$!
+    for _ in $(seq 100); do
+      wm_ready && return 0
+      kill -0 "$display_window_manager" 2>/dev/null || break
+      sleep 0.2
+    done
+  done
+  wm_ready && return 0
+  echo "${0##*/}: openbox did not start: $(cat "$display_log")" >&2
+  return 1
+}
+
+# set_display_scale <wine loader> <dpi>: the display scale of $WINEPREFIX
+# (96 for 100 %, 144 for 150 %, ...), which Wine reads from LogPixels when
+# each program starts.
+set_display_scale() {
+  "$1" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f \
+    >/dev/null 2>&1 || {
+    echo "${0##*/}: no display scale $2 in $WINEPREFIX" >&2
+    return 1
+  }
+}
+
+stop_display() {
+  if [[ -n "$display_window_manager" ]]; then
+    kill "$display_window_manager" 2>/dev/null || true
+    wait "$display_window_manager" 2>/dev/null || true
+  fi
+  if [[ -n "$display_xvfb" ]]; then
+    kill "$display_xvfb" 2>/dev/null || true
+    wait "$display_xvfb" 2>/dev/null || true
+  fi
+  [[ -n "$display_log" ]] && rm -f "$display_log"
+  display_window_manager=""
+  display_xvfb=""
+  display_log=""
+}
