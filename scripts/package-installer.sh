@@ -35,12 +35,20 @@ files=$(list_files "$stage64")
 [[ "$files" == "$(list_files "$stage32")" ]] ||
   fail "$stage64 and $stage32 hold different files: $(diff <(echo "$files") <(list_files "$stage32") | tr '\n' ' ')"
 grep -qx 'vorbix.exe' <<<"$files" || fail "$stage64 has no vorbix.exe"
+# The installer script installs and removes the word lists itself, as a pair
+# and only while they are what it installed.
+lists='share/english
+share/turkish'
+for list in $lists; do
+  grep -qx "$list" <<<"$files" || fail "$stage64 has no $list"
+done
+files=$(grep -vxF "$lists" <<<"$files")
 if grep -q '[$"`;\\]' <<<"$files"; then
   fail "a file name that the installer script cannot quote: $(grep '[$"`;\\]' <<<"$files" | head -n1)"
 fi
 
-# The installer's list of files: each one installed and removed by name, so
-# that uninstalling leaves whatever else is in the folder.
+# The installer's list of the other files: each one installed and removed by
+# name, so that uninstalling leaves whatever else is in the folder.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 include=$work/files.nsh
@@ -61,7 +69,7 @@ include=$work/files.nsh
   echo '!macroend'
   echo '!macro VorbixRemoveFiles'
   while IFS= read -r file; do
-    echo "  Delete \"\$INSTDIR\\${file//\//\\}\""
+    echo "  !insertmacro un.VorbixRemove \"${file//\//\\}\""
   done <<<"$files"
   echo '!macroend'
 } >"$include"

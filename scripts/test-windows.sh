@@ -21,7 +21,7 @@ check_dlls() {
   local exe=$1 objdump=$2
   local dlls
   dlls=$("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p')
-  if grep -Eiv '^(kernel32|msvcrt|shell32|user32|gdi32|comctl32|comdlg32|ole32|oleaut32|advapi32|windowscodecs|oleacc|uxtheme|shlwapi|gdiplus)\.dll$' <<<"$dlls"; then
+  if grep -Eiv '^(kernel32|msvcrt|shell32|user32|gdi32|comctl32|comdlg32|ole32|oleaut32|advapi32|windowscodecs|oleacc|uxtheme|shlwapi|gdiplus|version)\.dll$' <<<"$dlls"; then
     echo "test-windows.sh: $exe needs a DLL that Windows does not have (above)" >&2
     exit 1
   fi

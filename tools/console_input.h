@@ -4,14 +4,15 @@
 #include <istream>
 #include <memory>
 
+#include "tools/console_text.h"
+
 namespace vorbix {
 
 // Standard input as UTF-8 bytes. On Windows, when it is a console, the text
-// typed is read as UTF-16 with ReadConsoleW and given as UTF-8: the C run
-// time's byte reading gives NUL bytes for letters beyond ASCII on Windows
-// 10's console, even in code page 65001. Enter gives CR LF, and Ctrl-Z at
-// the start of a line ends the input. A file or a pipe, and every other
-// system, is std::cin's bytes as they are.
+// typed is read as UTF-16 with ReadConsoleW and given as UTF-8 (ConsoleText
+// tells how): the C run time's byte reading gives NUL bytes for letters
+// beyond ASCII on Windows 10's console, even in code page 65001. A file or a
+// pipe, and every other system, is std::cin's bytes as they are.
 class StandardInput {
  public:
   StandardInput();
@@ -19,12 +20,11 @@ class StandardInput {
   StandardInput(const StandardInput&) = delete;
   StandardInput& operator=(const StandardInput&) = delete;
 
-  std::istream& Stream() { return *stream_; }
+  std::istream& Stream();
 
  private:
-  std::unique_ptr<std::streambuf> console_;
-  std::unique_ptr<std::istream> own_stream_;
-  std::istream* stream_;
+  std::unique_ptr<ConsoleText> console_;
+  std::unique_ptr<std::istream> console_stream_;
 };
 
 }  // namespace vorbix

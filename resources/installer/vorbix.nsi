@@ -3,10 +3,22 @@
 ;   VERSION       the project's version, 0.1.0
 ;   VERSION_QUAD  the same in four numbers, 0.1.0.0
 ;   FILES         an include file that it writes from the two package folders:
-;                 the macros VorbixInstallFiles <folder> and VorbixRemoveFiles
+;                 the macros VorbixInstallFiles <folder> and VorbixRemoveFiles,
+;                 for every file but the two word lists, which this script
+;                 installs and removes itself
 ;   STAGE64       the folder of the 64-bit programs and their files
 ;   STAGE32       the folder of the 32-bit ones (the same file names)
 ;   OUTFILE       the installer to write
+;
+; The word lists share\english and share\turkish are the user's as much as
+; ours: vorbix-import or an editor may have replaced them. Setup records in
+; the uninstall entry what it installed of each (its size and last-write
+; time); installing again updates the lists only while both are still what
+; Setup put there, and the uninstaller removes them only then. They are a
+; pair, line n with line n: one of them changed keeps both.
+; Nothing is written or removed while one of the programs runs from the
+; install folder: Setup and the uninstaller ask to close it, and a silent run
+; ends with an error instead.
 ;
 ; One installer for both builds: its own code is 32-bit and runs everywhere;
 ; on 64-bit Windows it installs the 64-bit programs, elsewhere the 32-bit ones.
@@ -78,6 +90,22 @@ LangString WelcomeText ${LANG_ENGLISH} "Setup installs Vorbix Dictionary ${VERSI
 LangString WelcomeText ${LANG_TURKISH} "Kurulum, İngilizce-Türkçe sözlük Vorbix Dictionary ${VERSION} sürümünü yalnızca sizin için kurar: yönetici izni gerekmez.$\r$\n$\r$\nDevam etmek için İleri düğmesine basın."
 LangString KeptFile ${LANG_ENGLISH} "Kept, not installed by Setup:"
 LangString KeptFile ${LANG_TURKISH} "Kurulumla gelmediği için bırakıldı:"
+LangString KeptChanged ${LANG_ENGLISH} "Kept, changed since Setup installed it:"
+LangString KeptChanged ${LANG_TURKISH} "Kurulumdan sonra değiştirildiği için bırakıldı:"
+LangString KeptPair ${LANG_ENGLISH} "Kept, the pair of a changed list:"
+LangString KeptPair ${LANG_TURKISH} "Değiştirilmiş bir listenin eşi olduğu için bırakıldı:"
+LangString InUse ${LANG_ENGLISH} "Could not remove, in use:"
+LangString InUse ${LANG_TURKISH} "Kullanımda olduğu için kaldırılamadı:"
+LangString ListsKept ${LANG_ENGLISH} "The word lists are not updated: share\english and share\turkish stay as they are."
+LangString ListsKept ${LANG_TURKISH} "Sözcük listeleri güncellenmedi: share\english ve share\turkish olduğu gibi kalıyor."
+LangString VorbixRunning ${LANG_ENGLISH} "Vorbix Dictionary ($R0) is running from $INSTDIR.$\r$\n$\r$\nClose it, then click Retry. Cancel stops without changing anything."
+LangString VorbixRunning ${LANG_TURKISH} "Vorbix Dictionary ($R0) $INSTDIR klasöründen çalışıyor.$\r$\n$\r$\nKapatıp Yeniden Dene düğmesine basın. İptal, hiçbir şeyi değiştirmeden durdurur."
+LangString VorbixStopped ${LANG_ENGLISH} "Stopped, nothing changed: Vorbix Dictionary ($R0) is running from $INSTDIR."
+LangString VorbixStopped ${LANG_TURKISH} "Hiçbir şey değiştirilmeden durduruldu: Vorbix Dictionary ($R0) $INSTDIR klasöründen çalışıyor."
+
+; The names of the install folder's files that the uninstaller has told of
+; already, each between bars: "|share\english||vorbix.exe|".
+Var Told
 
 Function .onInit
   ${If} ${RunningX64}
@@ -91,12 +119,145 @@ Function un.onInit
   ${EndIf}
 FunctionEnd
 
+; Tells WHY of the file FILE in the install folder on the details page, and
+; in the uninstaller's log, which the uninstaller keeps open in $R9.
+!macro VorbixTell WHY FILE
+  DetailPrint "${WHY} $INSTDIR\${FILE}"
+  !ifdef __UNINSTALL__
+    FileWrite $R9 "${WHY} $INSTDIR\${FILE}$\r$\n"
+    StrCpy $Told "$Told|${FILE}|"
+  !endif
+!macroend
+
+; Sets $R0 to EXE when that program runs from the install folder: a running
+; program's file cannot be opened for writing, on Windows and on Wine alike.
+!macro VorbixIfRunning EXE
+  ${If} $R0 == ""
+  ${AndIf} ${FileExists} "$INSTDIR\${EXE}"
+    ClearErrors
+    FileOpen $R1 "$INSTDIR\${EXE}" a
+    ${If} ${Errors}
+      StrCpy $R0 "${EXE}"
+    ${Else}
+      FileClose $R1
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+; While one of the programs runs from the install folder, asks to close it;
+; Cancel, and a silent run at once, stops the install or the uninstall before
+; it changes anything (the exit code is then 2).
+!macro VorbixCloseFunction UN
+  Function ${UN}CloseVorbix
+    retry:
+    StrCpy $R0 ""
+    !insertmacro VorbixIfRunning vorbix.exe
+    !insertmacro VorbixIfRunning vorbix-lookup.exe
+    !insertmacro VorbixIfRunning vorbix-import.exe
+    ${If} $R0 == ""
+      Return
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(VorbixRunning)" /SD IDCANCEL IDRETRY retry
+    DetailPrint "$(VorbixStopped)"
+    !ifdef __UNINSTALL__
+      FileWrite $R9 "$(VorbixStopped)$\r$\n"
+      FileClose $R9
+    !endif
+    Abort
+  FunctionEnd
+!macroend
+!insertmacro VorbixCloseFunction ""
+!insertmacro VorbixCloseFunction "un."
+
+; Sets OUT to what tells the file FILE apart from another one in its place:
+; its size and last-write time; empty when there is no such file.
+!macro VorbixListStamp FILE OUT
+  StrCpy ${OUT} ""
+  ClearErrors
+  GetFileTime "${FILE}" $R6 $R7
+  ${IfNot} ${Errors}
+    FileOpen $R8 "${FILE}" r
+    ${If} ${Errors}
+      StrCpy ${OUT} "unreadable $R6 $R7"
+    ${Else}
+      FileSeek $R8 0 END $R5
+      FileClose $R8
+      StrCpy ${OUT} "$R5 $R6 $R7"
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+; Sets OUT to the state of the word list share\NAME, whose stamp the
+; uninstall entry keeps in VALUE: "" when there is no such list, "setup"
+; when it is the one Setup installed, "changed" when Setup installed one
+; there and it has changed since, "other" when Setup installed none there.
+; A record made for another folder is no record for this one.
+!macro VorbixListState NAME VALUE OUT
+  !insertmacro VorbixListStamp "$INSTDIR\share\${NAME}" $R4
+  ReadRegStr $R3 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R3 == $INSTDIR
+    ReadRegStr $R3 HKCU "${UNINSTALL_KEY}" "${VALUE}"
+  ${Else}
+    StrCpy $R3 ""
+  ${EndIf}
+  ${If} $R4 == ""
+    StrCpy ${OUT} ""
+  ${ElseIf} $R3 == ""
+    StrCpy ${OUT} other
+  ${ElseIf} $R4 == $R3
+    StrCpy ${OUT} setup
+  ${Else}
+    StrCpy ${OUT} changed
+  ${EndIf}
+!macroend
+
+; Sets OUT to 1 when neither list's state (ENGLISH, TURKISH) stops Setup from
+; replacing or removing the pair: each is missing or the one Setup installed.
+!macro VorbixListsAreSetups ENGLISH TURKISH OUT
+  StrCpy ${OUT} 1
+  ${If} ${ENGLISH} == other
+  ${OrIf} ${ENGLISH} == changed
+  ${OrIf} ${TURKISH} == other
+  ${OrIf} ${TURKISH} == changed
+    StrCpy ${OUT} 0
+  ${EndIf}
+!macroend
+
+; Tells why the list share\NAME stays, from its STATE.
+!macro VorbixTellKeptList STATE NAME
+  ${If} ${STATE} == other
+    !insertmacro VorbixTell "$(KeptFile)" "share\${NAME}"
+  ${ElseIf} ${STATE} == changed
+    !insertmacro VorbixTell "$(KeptChanged)" "share\${NAME}"
+  ${ElseIf} ${STATE} == setup
+    !insertmacro VorbixTell "$(KeptPair)" "share\${NAME}"
+  ${EndIf}
+!macroend
+
+!macro VorbixInstallLists STAGE
+  SetOutPath "$INSTDIR\share"
+  File "${STAGE}/share/english"
+  File "${STAGE}/share/turkish"
+!macroend
+
 Section "Vorbix Dictionary"
   SetShellVarContext current
+  Call CloseVorbix
+  ; What becomes of the word lists is settled before anything is written,
+  ; from the record of the earlier install.
+  !insertmacro VorbixListState english EnglishList $5
+  !insertmacro VorbixListState turkish TurkishList $6
+  !insertmacro VorbixListsAreSetups $5 $6 $7
   ${If} ${RunningX64}
     !insertmacro VorbixInstallFiles "${STAGE64}"
+    ${If} $7 == 1
+      !insertmacro VorbixInstallLists "${STAGE64}"
+    ${EndIf}
   ${Else}
     !insertmacro VorbixInstallFiles "${STAGE32}"
+    ${If} $7 == 1
+      !insertmacro VorbixInstallLists "${STAGE32}"
+    ${EndIf}
   ${EndIf}
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
@@ -104,6 +265,23 @@ Section "Vorbix Dictionary"
   ; starts it in the install folder, which is the output path here.
   SetOutPath "$INSTDIR"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\vorbix.exe" "" "$INSTDIR\vorbix.exe" 0
+
+  ${If} $7 == 1
+    !insertmacro VorbixListStamp "$INSTDIR\share\english" $8
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "EnglishList" $8
+    !insertmacro VorbixListStamp "$INSTDIR\share\turkish" $8
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "TurkishList" $8
+  ${Else}
+    !insertmacro VorbixTellKeptList $5 english
+    !insertmacro VorbixTellKeptList $6 turkish
+    DetailPrint "$(ListsKept)"
+    ; A record stays while the list it tells of may still be in this folder.
+    ReadRegStr $8 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $8 != $INSTDIR
+      DeleteRegValue HKCU "${UNINSTALL_KEY}" "EnglishList"
+      DeleteRegValue HKCU "${UNINSTALL_KEY}" "TurkishList"
+    ${EndIf}
+  ${EndIf}
 
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -123,16 +301,46 @@ Function StartVorbix
   Exec '"$INSTDIR\vorbix.exe"'
 FunctionEnd
 
-; Names in the details and the log each file or folder left in FOLDER, which
-; Setup did not put there.
-!macro un.NameKept FOLDER
+; Removes FILE of the install folder, and tells when it could not.
+!macro un.VorbixRemove FILE
+  Delete "$INSTDIR\${FILE}"
+  ${If} ${FileExists} "$INSTDIR\${FILE}"
+    !insertmacro VorbixTell "$(InUse)" "${FILE}"
+  ${EndIf}
+!macroend
+
+; Sets $R2 to 1 when the file $R3 (a name inside the install folder) has
+; been told of already, else to 0.
+Function un.AlreadyTold
+  StrCpy $R3 "|$R3|"
+  StrLen $R4 $R3
+  StrCpy $R5 0
+  StrCpy $R2 0
+  ${Do}
+    StrCpy $R6 $Told $R4 $R5
+    ${If} $R6 == ""
+      ${Break}
+    ${ElseIf} $R6 == $R3
+      StrCpy $R2 1
+      ${Break}
+    ${EndIf}
+    IntOp $R5 $R5 + 1
+  ${Loop}
+FunctionEnd
+
+; Names in the details and the log each file or folder left in the install
+; folder's subfolder SUBFOLDER ("" or "share\") that Setup did not put there.
+!macro un.NameKept SUBFOLDER
   ; FindFirst and FindNext leave the name empty when there is none left.
-  FindFirst $R0 $R1 "${FOLDER}\*"
+  FindFirst $R0 $R1 "$INSTDIR\${SUBFOLDER}*"
   ${DoUntil} $R1 == ""
     ${If} $R1 != "."
     ${AndIf} $R1 != ".."
-      DetailPrint "$(KeptFile) ${FOLDER}\$R1"
-      FileWrite $R9 "$(KeptFile) ${FOLDER}\$R1$\r$\n"
+      StrCpy $R3 "${SUBFOLDER}$R1"
+      Call un.AlreadyTold
+      ${If} $R2 == 0
+        !insertmacro VorbixTell "$(KeptFile)" "${SUBFOLDER}$R1"
+      ${EndIf}
     ${EndIf}
     FindNext $R0 $R1
   ${Loop}
@@ -143,18 +351,32 @@ Section "Uninstall"
   SetShellVarContext current
   FileOpen $R9 "${UNINSTALL_LOG}" w
   FileWrite $R9 "${PRODUCT} ${VERSION}: uninstalling from $INSTDIR$\r$\n"
+  Call un.CloseVorbix
+  ; The lists' states, while the uninstall entry that records them is there.
+  !insertmacro VorbixListState english EnglishList $5
+  !insertmacro VorbixListState turkish TurkishList $6
+  !insertmacro VorbixListsAreSetups $5 $6 $7
   Delete "${SHORTCUT}"
   !insertmacro VorbixRemoveFiles
-  Delete "$INSTDIR\${UNINSTALLER}"
+  ${If} $7 == 1
+    !insertmacro un.VorbixRemove "share\english"
+    !insertmacro un.VorbixRemove "share\turkish"
+  ${Else}
+    !insertmacro VorbixTellKeptList $5 english
+    !insertmacro VorbixTellKeptList $6 turkish
+  ${EndIf}
+  !insertmacro un.VorbixRemove "${UNINSTALLER}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; Only empty folders go: what the user put there stays, and is named.
   RMDir "$INSTDIR\share"
   RMDir "$INSTDIR"
   ${If} ${FileExists} "$INSTDIR\share\*"
-    !insertmacro un.NameKept "$INSTDIR\share"
+    !insertmacro un.NameKept "share\"
+    ; What is left in it has been told of.
+    StrCpy $Told "$Told|share|"
   ${EndIf}
   ${If} ${FileExists} "$INSTDIR\*"
-    !insertmacro un.NameKept "$INSTDIR"
+    !insertmacro un.NameKept ""
   ${EndIf}
   FileWrite $R9 "Done.$\r$\n"
   FileClose $R9

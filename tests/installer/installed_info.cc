@@ -13,6 +13,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <winver.h>
 
 #include <cstdint>
 #include <fstream>
@@ -71,38 +72,22 @@ int PrintShortcut(const wchar_t* path) {
   return status;
 }
 
-// The version functions live in version.dll, Windows' own; it is loaded here
-// so that the test stage's list of DLLs stays the programs' own.
-using SizeFunction = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
-using InfoFunction = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
-using QueryFunction = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
-
 std::string FourNumbers(DWORD high, DWORD low) {
   return std::to_string(HIWORD(high)) + "." + std::to_string(LOWORD(high)) + "." +
          std::to_string(HIWORD(low)) + "." + std::to_string(LOWORD(low));
 }
 
 int PrintVersion(const wchar_t* path) {
-  HMODULE dll = LoadLibraryW(L"version.dll");
-  if (dll == nullptr) return Fail("no version.dll");
-  auto size_of = reinterpret_cast<SizeFunction>(
-      reinterpret_cast<void*>(GetProcAddress(dll, "GetFileVersionInfoSizeW")));
-  auto info_of = reinterpret_cast<InfoFunction>(
-      reinterpret_cast<void*>(GetProcAddress(dll, "GetFileVersionInfoW")));
-  auto query = reinterpret_cast<QueryFunction>(
-      reinterpret_cast<void*>(GetProcAddress(dll, "VerQueryValueW")));
-  if (size_of == nullptr || info_of == nullptr || query == nullptr) {
-    return Fail("version.dll lacks its functions");
-  }
   DWORD unused = 0;
-  const DWORD size = size_of(path, &unused);
+  const DWORD size = GetFileVersionInfoSizeW(path, &unused);
   if (size == 0) return Fail("no version information");
   std::vector<std::uint8_t> block(size);
-  if (!info_of(path, 0, size, block.data())) return Fail("cannot read the version information");
+  if (!GetFileVersionInfoW(path, 0, size, block.data()))
+    return Fail("cannot read the version information");
 
   void* value = nullptr;
   UINT length = 0;
-  if (!query(block.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
+  if (!VerQueryValueW(block.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
     return Fail("no fixed version");
   }
   const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
@@ -116,7 +101,7 @@ int PrintVersion(const wchar_t* path) {
                             L"ProductName",  L"ProductVersion"};
   for (const wchar_t* name : names) {
     const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
-    if (query(block.data(), key.c_str(), &value, &length) && length > 0) {
+    if (VerQueryValueW(block.data(), key.c_str(), &value, &length) && length > 0) {
       // The length counts the ending 0.
       Print(vorbix::Narrow(name),
             vorbix::Narrow(std::wstring(static_cast<const wchar_t*>(value), length - 1)));

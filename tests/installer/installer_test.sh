@@ -3,11 +3,13 @@
 # an Xvfb of its own: a silent install, what it put where (files, Start-menu
 # shortcut, uninstall entry), the version information of every program, the
 # installed vorbix.exe started from its shortcut and finding a word in the
-# installed lists, a second install over the first, a silent uninstall that
-# keeps and names a file the user added, an install into a folder of the
-# user's choice that uninstalls to nothing, and on a 32-bit Windows (a 32-bit
-# prefix) the 32-bit programs. First of all, the pages' language follows the
-# system's.
+# installed lists, Setup and the uninstaller stopping without a change while
+# vorbix.exe or vorbix-lookup.exe runs, a second install over the first that
+# keeps the word lists the user replaced, a silent uninstall that keeps and
+# names a changed list, its pair and a file the user added, an install into a
+# folder of the user's choice that uninstalls to nothing, and on a 32-bit
+# Windows (a 32-bit prefix) the 32-bit programs. First of all, the pages'
+# language follows the system's.
 #
 #   installer_test.sh <setup.exe> <64-bit package folder> <32-bit package folder>
 #                     <version> <installed_info.exe> <window_texts.exe>
@@ -80,6 +82,14 @@ run_installer() {
 # The package's files, with the uninstaller that the installer adds.
 files_in() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
 expected_files() { { files_in "$stage64"; echo uninstall.exe; } | LC_ALL=C sort; }
+# Whether TEXT holds a line that grep's PATTERN matches: grep -q reading a
+# pipe would end it early, and under pipefail the writer's SIGPIPE would then
+# turn a match into a mismatch.
+holds() {
+  local text=$1
+  shift
+  grep -q "$@" <<<"$text"
+}
 
 local_appdata=$(win cmd /c echo %LOCALAPPDATA%)
 appdata=$(win cmd /c echo %APPDATA%)
@@ -134,6 +144,11 @@ check_registry() {
   check_equal QuietUninstallString "$(reg_value QuietUninstallString)" "\"$where\\uninstall.exe\" /S"
   check_equal NoModify "$(reg_value NoModify)" 0x1
   check_equal NoRepair "$(reg_value NoRepair)" 0x1
+  # What Setup installed of each word list begins with its size.
+  local list
+  for list in English Turkish; do
+    holds "$(reg_value ${list}List)" "^[0-9]\+ [-0-9]\+ [-0-9]\+\$" || fail "${list}List: $(reg_value ${list}List)"
+  done
   # The size in KiB of what was installed, give or take a KiB a file.
   local size files
   size=$(($(reg_value EstimatedSize)))
@@ -144,7 +159,11 @@ check_registry() {
     fail "EstimatedSize $size KiB for $bytes bytes"
 }
 check_registry "$folder"
-echo "$uninstall_key holds the ten values"
+for list in english turkish; do
+  check_equal "the recorded size of share\\$list" "$(reg_value "${list^}List" | cut -d' ' -f1)" \
+    "$(stat -c %s "$unix_folder/share/$list")"
+done
+echo "$uninstall_key holds its values"
 
 step "the version information of every program, 64-bit and 32-bit"
 IFS=. read -r -a parts <<<"$version"
@@ -166,7 +185,7 @@ check_version() {
   check_equal "$name's OriginalFilename" "$(field OriginalFilename <<<"$text")" "$name"
   check_equal "$name's file type" "$(field file_type <<<"$text")" 1
   [[ -n "$(field FileDescription <<<"$text")" ]] || fail "$name has no FileDescription"
-  field LegalCopyright <<<"$text" | grep -q '^Copyright (C) [0-9]* The Vorbix team' ||
+  holds "$(field LegalCopyright <<<"$text")" '^Copyright (C) [0-9]* The Vorbix team' ||
     fail "$name's LegalCopyright: $(field LegalCopyright <<<"$text")"
   echo "$exe: $(field FileDescription <<<"$text") $(field FileVersion <<<"$text")"
 }
@@ -192,24 +211,85 @@ until_true xdotool search --onlyvisible --name "^$title\$" ||
 window=$(xdotool search --onlyvisible --name "^$title\$" | head -n1)
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool type --delay 100 "$word"
-shows_entry() { texts "$title" | grep -Fq "control Edit $entry"; }
+shows_entry() { holds "$(texts "$title")" -F "control Edit $entry"; }
 until_true shows_entry || fail "typed \"$word\", the window shows: $(texts "$title" | grep Edit)"
 echo "typed \"$word\": $entry"
+
+# A silent run while one of the programs runs from the install folder: it
+# must end with an error and change nothing.
+check_whole() {
+  [[ "$(files_in "$unix_folder")" == "$(expected_files)" ]] ||
+    fail "$1: the install is no longer whole: $(diff <(expected_files) <(files_in "$unix_folder") | tr '\n' ' ')"
+  while IFS= read -r file; do
+    cmp -s "$stage64/$file" "$unix_folder/$file" || fail "$1: $file changed"
+  done < <(files_in "$stage64")
+  check_registry "$folder"
+}
+check_stopped() {
+  local what=$1 status=0
+  shift
+  wine "$@" >/dev/null 2>&1 || status=$?
+  ((status != 0)) || fail "$what ended with 0"
+  check_whole "$what"
+  echo "$what ended with $status and changed nothing"
+}
+step "Setup stops while vorbix.exe runs"
+check_stopped "a silent install" "$setup" /S
 xdotool key alt+F4
 wineserver -w
 
-step "a second install over the first"
+step "the uninstaller stops while vorbix-lookup.exe runs"
+# vorbix-lookup answers words from standard input until its end, which comes
+# once a line is written to $work/stop (or, should the test fail first, after
+# ten minutes). Only that feeder holds the input open: the processes that Wine
+# starts for the uninstaller would keep it open too.
+mkfifo "$work/words" "$work/stop"
+(cd "$unix_folder" && exec "$wine64" "$unix_folder/vorbix-lookup.exe" <"$work/words" \
+  >"$work/answers" 2>/dev/null) &
+lookup_pid=$!
+{
+  echo "$word"
+  read -r -t 600 _ <>"$work/stop" || true
+} >"$work/words" &
+answered() { [[ -s "$work/answers" ]]; }
+until_true answered || fail "vorbix-lookup.exe answered nothing"
+# The uninstaller in place (_?=), as a test sees its exit code: started as
+# Windows starts it, it hands its work to a copy of itself and ends at once.
+check_stopped "a silent uninstall" "$folder\\uninstall.exe" /S "_?=$folder"
+holds "$(tr -d '\r' <"$(unix_path "$(win cmd /c echo %TEMP%)\\vorbix-uninstall.log")")" -Fx \
+  "Stopped, nothing changed: Vorbix Dictionary (vorbix-lookup.exe) is running from $folder." ||
+  fail "the uninstaller's log does not say why it stopped"
+echo >"$work/stop"
+wait "$lookup_pid" || fail "vorbix-lookup.exe ended with $?"
+wineserver -w
+
+step "a second install over the first keeps the word lists the user replaced"
+# The English list as Setup put it there, with its time, for the next step.
+cp -p "$unix_folder/share/english" "$work/setup-english"
+recorded="$(reg_value EnglishList) / $(reg_value TurkishList)"
+# The user's own pair, as vorbix-import or an editor writes it.
+printf 'apple\nbook\n' >"$work/my-english"
+printf 'elma\nkitap\n' >"$work/my-turkish"
+cp "$work/my-english" "$unix_folder/share/english"
+cp "$work/my-turkish" "$unix_folder/share/turkish"
 echo "an earlier copy" >"$unix_folder/vorbix-lookup.exe"
 run_installer
 cmp -s "$stage64/vorbix-lookup.exe" "$unix_folder/vorbix-lookup.exe" || fail "vorbix-lookup.exe not replaced"
 [[ "$(files_in "$unix_folder")" == "$(expected_files)" ]] || fail "the second install left other files"
+for list in english turkish; do
+  cmp -s "$work/my-$list" "$unix_folder/share/$list" || fail "the user's share\\$list was replaced"
+done
+check_equal "the record of what Setup installed" "$(reg_value EnglishList) / $(reg_value TurkishList)" \
+  "$recorded"
 check_equal "the number of uninstall entries" "$(uninstall_entries)" 1
 shortcuts=$(find "$(unix_path "$appdata")" "$(unix_path "$local_appdata")" -iname '*.lnk' | grep -ic vorbix || true)
 check_equal "the number of shortcuts" "$shortcuts" 1
 check_registry "$folder"
-echo "one entry, one shortcut"
+echo "one entry, one shortcut, the user's lists"
 
-step "a silent uninstall keeps a file the user added, and names it"
+step "a silent uninstall keeps a changed list, its pair and a file the user added, and names them"
+# The English list is Setup's again: the Turkish one alone is the user's.
+cp -p "$work/setup-english" "$unix_folder/share/english"
 echo "my words" >"$unix_folder/my words.txt"
 quiet=$(reg_value QuietUninstallString)
 uninstaller=$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<<"$quiet")
@@ -217,13 +297,21 @@ wine "$uninstaller" /S >/dev/null 2>&1 || fail "the uninstaller ended with $?"
 # The uninstaller hands its work to a copy of itself in the temporary folder,
 # which can remove the original: wait for every process of the prefix.
 wineserver -w
-check_equal "what is left in $folder" "$(files_in "$unix_folder")" "my words.txt"
+check_equal "what is left in $folder" "$(files_in "$unix_folder" | tr '\n' ' ')" \
+  "my words.txt share/english share/turkish "
+cmp -s "$work/setup-english" "$unix_folder/share/english" || fail "share\\english changed"
+cmp -s "$work/my-turkish" "$unix_folder/share/turkish" || fail "share\\turkish changed"
 [[ -z "$(reg_value DisplayName)" ]] || fail "the uninstall entry is still there"
 [[ ! -e "$(unix_path "$shortcut")" ]] || fail "the shortcut is still there"
-log=$(unix_path "$(win cmd /c echo %TEMP%)\\vorbix-uninstall.log")
-tr -d '\r' <"$log" | grep -Fxq "Kept, not installed by Setup: $folder\\my words.txt" ||
-  fail "the uninstaller's log does not name the user's file: $(cat "$log")"
-echo "kept and named: my words.txt"
+log=$(tr -d '\r' <"$(unix_path "$(win cmd /c echo %TEMP%)\\vorbix-uninstall.log")")
+for kept in "Kept, not installed by Setup: $folder\\my words.txt" \
+  "Kept, changed since Setup installed it: $folder\\share\\turkish" \
+  "Kept, the pair of a changed list: $folder\\share\\english"; do
+  holds "$log" -Fx "$kept" || fail "the uninstaller's log does not say \"$kept\": $log"
+done
+# Each is told of once, by what it is.
+check_equal "the log's lines that name a kept file" "$(grep -c '^Kept' <<<"$log")" 3
+echo "kept and named: my words.txt, the Turkish list and its pair"
 rm -rf "$unix_folder"
 
 step "an install into a folder of the user's choice, then a silent uninstall"
@@ -244,7 +332,8 @@ wineserver -w
 [[ ! -e "$(unix_path "$chosen")" ]] || fail "$chosen is still there: $(files_in "$(unix_path "$chosen")")"
 left=$(ours_on_disk)
 [[ -z "$left" ]] || fail "left behind: $left"
-win reg query 'HKCU\Software' /s | grep -iq vorbix && fail "left in the registry: $(win reg query 'HKCU\Software' /s | grep -i vorbix)"
+registry=$(win reg query 'HKCU\Software' /s)
+holds "$registry" -i vorbix && fail "left in the registry: $(grep -i vorbix <<<"$registry")"
 echo "nothing of ours is left"
 
 step "on 32-bit Windows, the 32-bit programs"

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/project_version.h"
+
 namespace vorbix::testing {
 namespace {
 
@@ -110,7 +112,8 @@ TEST_F(ManifestTest, IsAnAssemblyManifestInUtf8) {
   EXPECT_EQ(root_->ns, "urn:schemas-microsoft-com:asm.v1");
   EXPECT_EQ(root_->Attribute("manifestVersion"), "1.0");
   const Element& identity = root_->One("assemblyIdentity");
-  EXPECT_EQ(identity.Attribute("version"), VORBIX_VERSION_QUAD) << "the project's version";
+  EXPECT_EQ(identity.Attribute("version"), InFourNumbers(VersionInCMakeLists()))
+      << "the project's version";
   EXPECT_EQ(identity.Attribute("type"), "win32");
   EXPECT_NE(identity.Attribute("name"), "(missing)");
   root_->One("description");

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/project_version.h"
 #include "tools/program.h"
 
 namespace vorbix {
@@ -84,13 +85,12 @@ TEST(ParseCommandLineTest, Cases) {
   }
 }
 
-// What --version shows after the program's name: a release number as the
-// package and its users read it, never an empty or unfilled placeholder.
-// (vorbix_lookup_test compares the program's own output with the project's
-// version.)
-TEST(ProgramVersionTest, IsAReleaseNumber) {
-  const std::string version(ProgramVersion());
-  EXPECT_TRUE(std::regex_match(version, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << version;
+// What --version shows after the program's name: the release that the
+// project's CMakeLists.txt names, as the package and its users read it.
+TEST(ProgramVersionTest, IsTheProjectsRelease) {
+  const std::string version = vorbix::testing::VersionInCMakeLists();
+  ASSERT_TRUE(std::regex_match(version, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << version;
+  EXPECT_EQ(ProgramVersion(), version);
 }
 
 TEST(RunProgramTest, SharedOptionsComeBeforeTheWork) {
