@@ -27,28 +27,30 @@ check_dlls() {
   fi
 }
 
-# cross_build DIR BITS OBJDUMP: a Release build with its tests and warnings
-# as errors in DIR with the MinGW toolchain of BITS, and every program it
-# makes checked for DLLs.
+# cross_build DIR BITS TRIPLET: a Release build with its tests and warnings
+# as errors in DIR with the MinGW toolchain of BITS, every program it makes
+# checked for DLLs, and the shipped ones for what Windows 7 SP1 has.
 cross_build() {
-  local dir=$1 bits=$2 objdump=$3
+  local dir=$1 bits=$2 triplet=$3
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   while IFS= read -r exe; do
-    check_dlls "$exe" "$objdump"
+    check_dlls "$exe" "$triplet-objdump"
   done < <(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*')
+  scripts/check-windows7.sh "$triplet-objdump" "$triplet-g++-posix" \
+    "$dir/app/vorbix.exe" "$dir/tools/vorbix-lookup.exe" "$dir/tools/vorbix-import.exe"
 }
 
 echo "Windows, 64-bit: build"
-cross_build build/win64 64 x86_64-w64-mingw32-objdump
+cross_build build/win64 64 x86_64-w64-mingw32
 
 echo "Windows, 64-bit: tests under Wine"
 scripts/wine-ctest.sh scripts/wine-run.sh build/win64 -j "$jobs"
 
 echo "Windows, 32-bit: build"
 started=$SECONDS
-cross_build build/win32 32 i686-w64-mingw32-objdump
+cross_build build/win32 32 i686-w64-mingw32
 
 echo "Windows, 32-bit: tests under the 32-bit Wine on an emulated x86"
 # Twice as many tests at once as processors: a test spends much of its time
