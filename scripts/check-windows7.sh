@@ -89,8 +89,10 @@ for program in "$@"; do
     fi
   done < <(cut -d' ' -f1 "$work/imports" | sort -u)
 
-  # The probe: line n names the nth function, so that the compiler's errors
-  # tell which are not there.
+  # The probe: three lines for each function, in order, so that the lines
+  # of the compiler's errors tell which are not there. A name that the
+  # headers define as a macro is declared too (the C runtime's getwc and
+  # __mb_cur_max on 32-bit Windows).
   comm -23 "$work/imports" "$work/runtime" | grep -Ev "^[^ ]+ #" >"$work/checked" || true
   while read -r dll function; do
     fail "$name: imports function number ${function#\#} of $dll by number, which cannot be checked"
@@ -106,7 +108,10 @@ for program in "$@"; do
     echo "namespace probe {"
   } >"$work/probe.cc"
   first_line=$(($(wc -l <"$work/probe.cc") + 1))
-  cut -d' ' -f2 "$work/checked" | sed 's/^/using ::/; s/$/;/' >>"$work/probe.cc"
+  cut -d' ' -f2 "$work/checked" | awk '{
+    print "#ifndef " $1
+    print "using ::" $1 ";"
+    print "#endif" }' >>"$work/probe.cc"
   echo "}  // namespace probe" >>"$work/probe.cc"
   if ! "$cxx" -fsyntax-only -fmax-errors=0 -w -D_WIN32_WINNT=0x0601 -DWINVER=0x0601 \
          -DNTDDI_VERSION=0x06010000 "$work/probe.cc" 2>"$work/errors"; then
@@ -116,7 +121,7 @@ for program in "$@"; do
       fail "$name: the probe of its imports did not compile (above)"
     fi
     for line in $lines; do
-      read -r dll function < <(sed -n "$((line - first_line + 1))p" "$work/checked")
+      read -r dll function < <(sed -n "$(((line - first_line) / 3 + 1))p" "$work/checked")
       fail "$name: imports $function from $dll, which Windows 7 does not have"
     done
   fi
