@@ -35,9 +35,10 @@ cross_build() {
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
+  # But for tests/windows7's programs, built to need what Windows lacks.
   while IFS= read -r exe; do
     check_dlls "$exe" "$triplet-objdump"
-  done < <(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*')
+  done < <(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*' -not -path '*/tests/windows7/*')
   scripts/check-windows7.sh "$triplet-objdump" "$triplet-g++-posix" \
     "$dir/app/vorbix.exe" "$dir/tools/vorbix-lookup.exe" "$dir/tools/vorbix-import.exe"
 }
