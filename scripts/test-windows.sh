@@ -27,17 +27,20 @@ check_dlls() {
   fi
 }
 
-# cross_build DIR BITS OBJDUMP: a Release build with its tests and warnings
-# as errors in DIR with the MinGW toolchain of BITS, and every program it
-# makes checked for DLLs.
+# cross_build DIR BITS TRIPLET: a Release build with its tests and warnings
+# as errors in DIR with the MinGW toolchain of BITS, every program it makes
+# checked for DLLs, and the shipped ones for what Windows 7 SP1 has.
 cross_build() {
-  local dir=$1 bits=$2 objdump=$3
+  local dir=$1 bits=$2 triplet=$3
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw$bits.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
+  # But for tests/windows7's programs, built to need what Windows lacks.
   while IFS= read -r exe; do
-    check_dlls "$exe" "$objdump"
-  done < <(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*')
+    check_dlls "$exe" "$triplet-objdump"
+  done < <(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*' -not -path '*/tests/windows7/*')
+  scripts/check-windows7.sh "$triplet-objdump" "$triplet-g++-posix" \
+    "$dir/app/vorbix.exe" "$dir/tools/vorbix-lookup.exe" "$dir/tools/vorbix-import.exe"
 }
 
 # scripts/test-windows.sh [64|32]: one of the two stages (./test.sh times
@@ -53,7 +56,7 @@ esac
 
 if [[ $only != 32 ]]; then
   echo "Windows, 64-bit: build"
-  cross_build build/win64 64 x86_64-w64-mingw32-objdump
+  cross_build build/win64 64 x86_64-w64-mingw32
 
   echo "Windows, 64-bit: tests under Wine"
   scripts/wine-ctest.sh scripts/wine-run.sh build/win64 -j "$jobs"
@@ -62,7 +65,7 @@ fi
 if [[ $only != 64 ]]; then
   echo "Windows, 32-bit: build"
   started=$SECONDS
-  cross_build build/win32 32 i686-w64-mingw32-objdump
+  cross_build build/win32 32 i686-w64-mingw32
 
   echo "Windows, 32-bit: tests under the 32-bit Wine on an emulated x86"
   # Twice as many tests at once as processors: a test spends much of its time

@@ -145,9 +145,16 @@ std::unique_ptr<Component> MakeControl(Form& form, const LayoutObject& object, U
       if (object.Flag("stretch")) Unsupported(object, "picture scaling", "stretch");
       const std::optional<std::string> picture = object.Find("picture");
       if (picture) {
-        // Decoded now, so that a picture that cannot be read fails the build.
-        native->picture = win32::DecodePicture(*picture, win32::kLayoutDpi, native->picture_size);
-        native->picture_data = *picture;
+        // The file where the stored layout holds it, in the program's own
+        // resources, which stay as long as it runs: no copy for each Image.
+        // It is decoded once the window's DPI is known, while the form is
+        // built, so that a picture that cannot be read fails the build.
+        const std::string_view stored = StoredLayout(form.LayoutName());
+        const std::size_t at = stored.find(*picture);
+        if (at == std::string_view::npos) {
+          throw std::runtime_error("Control " + name + ": the picture is not in the stored layout");
+        }
+        native->picture_file = stored.substr(at, picture->size());
       }
       return std::make_unique<Image>(form, name, std::move(native));
     }

@@ -20,10 +20,6 @@ Component::Component(Form& form, std::string name, std::unique_ptr<Native> nativ
 // The control's window goes with its form's window.
 Component::~Component() = default;
 
-Component::Native::~Native() {
-  if (picture != nullptr) DeleteObject(picture);
-}
-
 Rect Control::Bounds() const {
   HWND window = GetNative().window;
   RECT area{};
@@ -109,7 +105,7 @@ void BitBtn::Click() {
   if (TakesInput(window)) SendMessageW(window, BM_CLICK, 0, 0);
 }
 
-Size Image::PictureSize() const { return GetNative().picture_size; }
+Size Image::PictureSize() const { return GetNative().picture.size; }
 
 std::string MenuItem::Caption() const { return GetNative().caption; }
 

@@ -1,21 +1,19 @@
-// Windows 10 1607 and later tell each window's DPI and take fonts and frames
-// for it; the functions are looked up by name so that the program still
-// starts on older Windows, which has one DPI for the whole system.
+// Windows 10 1607 and later tell each window's DPI and give fonts and
+// frames for it; Windows 8.1 tells each monitor's. Windows 7 has one DPI for
+// the whole system, and so has 8.1 for what it does not scale per monitor:
+// the frame and the message font.
 #include "gui/win32/display_scale.h"
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/win32/newer_windows.h"
 
 namespace vorbix::gui::win32 {
 namespace {
 
 using Kind = Component::Native::Kind;
-
-template <typename Function>
-Function User32(const char* name) {
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
-}
 
 int SystemDpi() {
   HDC screen = GetDC(nullptr);
@@ -25,23 +23,28 @@ int SystemDpi() {
 }
 
 // The system's message font (the forms' default) at `dpi`.
-HFONT MessageFont(bool bold, int dpi) {
+LOGFONTW MessageFont(int dpi) {
   using ForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
-  static const auto for_dpi = User32<ForDpi>("SystemParametersInfoForDpi");
+  const auto for_dpi = SystemFunction<ForDpi>(L"user32.dll", "SystemParametersInfoForDpi");
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
-  LOGFONTW font{};
   if (for_dpi != nullptr && for_dpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi)) {
+    return metrics.lfMessageFont;
+  }
+  // At the system's DPI, which the program is aware of.
+  LOGFONTW font{};
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
     font = metrics.lfMessageFont;
-  } else if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-    font = metrics.lfMessageFont;
-    font.lfHeight = MulDiv(font.lfHeight, dpi, SystemDpi());
   } else {
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
-    font.lfHeight = MulDiv(font.lfHeight, dpi, SystemDpi());
   }
+  font.lfHeight = MulDiv(font.lfHeight, dpi, SystemDpi());
+  return font;
+}
+
+OwnedFont MakeFont(LOGFONTW font, bool bold) {
   if (bold) font.lfWeight = FW_BOLD;
-  return CreateFontIndirectW(&font);
+  return OwnedFont(CreateFontIndirectW(&font));
 }
 
 // Sizes a label to its text, as a label that sizes itself does.
@@ -70,58 +73,67 @@ void SetOkGlyph(Form& form, HWND button, int dpi) {
 
 int WindowDpi(HWND window) {
   using ForWindow = UINT(WINAPI*)(HWND);
-  static const auto for_window = User32<ForWindow>("GetDpiForWindow");
-  const int dpi = for_window != nullptr ? static_cast<int>(for_window(window)) : 0;
-  return dpi > 0 ? dpi : SystemDpi();
+  if (const auto for_window = SystemFunction<ForWindow>(L"user32.dll", "GetDpiForWindow")) {
+    const UINT dpi = for_window(window);
+    if (dpi > 0) return static_cast<int>(dpi);
+  }
+  // Windows 8.1: the DPI of the monitor that holds the most of the window,
+  // so that a window that opens on a second monitor takes that one's scale.
+  using ForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  if (const auto for_monitor = SystemFunction<ForMonitor>(L"shcore.dll", "GetDpiForMonitor")) {
+    UINT dpi_x = 0;
+    UINT dpi_y = 0;
+    HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    if (monitor != nullptr && SUCCEEDED(for_monitor(monitor, kEffectiveDpi, &dpi_x, &dpi_y)) &&
+        dpi_y > 0) {
+      return static_cast<int>(dpi_y);
+    }
+  }
+  return SystemDpi();
 }
 
 void AdjustFrame(RECT& frame, DWORD style, bool menu, DWORD ex_style, int dpi) {
   using ForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-  static const auto for_dpi = User32<ForDpi>("AdjustWindowRectExForDpi");
+  const auto for_dpi = SystemFunction<ForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
   if (for_dpi == nullptr || !for_dpi(&frame, style, menu ? TRUE : FALSE, ex_style, dpi)) {
     AdjustWindowRectEx(&frame, style, menu ? TRUE : FALSE, ex_style);
   }
 }
 
 void LayOutForDpi(Form& form, int dpi) {
+  // What can fail comes first, so that a failure leaves the form as it was:
+  // the pictures at the new DPI, each decoded once for it.
+  std::vector<std::pair<Component::Native*, Picture>> pictures;
+  for (const auto& component : form.Components()) {
+    Component::Native& control = component->GetNative();
+    if (control.kind == Kind::kImage && !control.picture_file.empty() &&
+        control.picture.dpi != dpi) {
+      pictures.emplace_back(&control, DecodePicture(control.picture_file, dpi));
+    }
+  }
   Form::Native& native = form.GetNative();
-  // The new fonts first; the old ones go once no control uses them.
-  HFONT old_font = native.font;
-  HFONT old_bold_font = native.bold_font;
-  native.font = MessageFont(false, dpi);
-  native.bold_font = MessageFont(true, dpi);
+  // The old fonts go when this ends, once no control uses them.
+  const LOGFONTW message_font = MessageFont(dpi);
+  const OwnedFont old_font = std::exchange(native.font, MakeFont(message_font, false));
+  const OwnedFont old_bold_font = std::exchange(native.bold_font, MakeFont(message_font, true));
   for (const auto& component : form.Components()) {
     Component::Native& control = component->GetNative();
     if (control.window == nullptr) continue;
     const Rect bounds = Scaled(control.layout_bounds, dpi);
     SetWindowPos(control.window, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control.window, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(control.bold ? native.bold_font : native.font), TRUE);
-    switch (control.kind) {
-      case Kind::kLabel:
-        FitToText(control.window);
-        break;
-      case Kind::kBitBtn:
-        if (control.button_kind == BitBtn::Kind::kOk) SetOkGlyph(form, control.window, dpi);
-        break;
-      case Kind::kImage:
-        if (!control.picture_data.empty() && control.picture_dpi != dpi) {
-          Size size;
-          HBITMAP picture = DecodePicture(control.picture_data, dpi, size);
-          if (control.picture != nullptr) DeleteObject(control.picture);
-          control.picture = picture;
-          control.picture_size = size;
-          control.picture_dpi = dpi;
-          InvalidateRect(control.window, nullptr, TRUE);
-        }
-        break;
-      default:
-        break;
+    HFONT font = control.bold ? native.bold_font.get() : native.font.get();
+    SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (control.kind == Kind::kLabel) FitToText(control.window);
+    if (control.kind == Kind::kBitBtn && control.button_kind == BitBtn::Kind::kOk) {
+      SetOkGlyph(form, control.window, dpi);
     }
   }
-  if (old_font != nullptr) DeleteObject(old_font);
-  if (old_bold_font != nullptr) DeleteObject(old_bold_font);
+  for (auto& [control, picture] : pictures) {
+    control->picture = std::move(picture);
+    InvalidateRect(control->window, nullptr, TRUE);
+  }
 }
 
 }  // namespace vorbix::gui::win32

@@ -20,8 +20,8 @@ inline Rect Scaled(const Rect& rect, int dpi) {
           Scaled(rect.height, dpi)};
 }
 
-// The DPI that `window` is shown at; the system's on Windows that cannot
-// tell one monitor's from another's.
+// The DPI that `window` is shown at: its own on Windows 10, its monitor's
+// on 8.1, the system's on 7.
 int WindowDpi(HWND window);
 
 // AdjustWindowRectEx at `dpi`: the frame and menu bar's share of the window.

@@ -43,12 +43,13 @@ void DrawPicture(const Form& form, const DRAWITEMSTRUCT& item) {
   if (component == nullptr || component->GetNative().kind != Kind::kImage) return;
   const Component::Native& native = component->GetNative();
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-  if (native.picture == nullptr) return;
+  const Picture& picture = native.picture;
+  if (picture.bitmap == nullptr) return;
   HDC memory = CreateCompatibleDC(item.hDC);
-  HGDIOBJ old = SelectObject(memory, native.picture);
+  HGDIOBJ old = SelectObject(memory, picture.bitmap.get());
   // One screen pixel per picture pixel, from the control's top-left corner.
-  BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, native.picture_size.width,
-         native.picture_size.height, memory, 0, 0, SRCCOPY);
+  BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, picture.size.width, picture.size.height,
+         memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
 }
@@ -228,11 +229,6 @@ Form::~Form() {
     SetWindowLongPtrW(native_->window, GWLP_USERDATA, 0);
     DestroyWindow(native_->window);  // with its controls and its menu
   }
-}
-
-Form::Native::~Native() {
-  if (font != nullptr) DeleteObject(font);
-  if (bold_font != nullptr) DeleteObject(bold_font);
 }
 
 std::string Form::Caption() const { return win32::WindowText(native_->window); }

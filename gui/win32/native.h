@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "gui/application.h"
@@ -25,6 +27,26 @@
 #include "platform/windows_text.h"
 
 namespace vorbix::gui {
+namespace win32 {
+
+// A font or bitmap that goes with its owner.
+struct GdiObjectDeleter {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
+using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
+
+// A picture decoded for one DPI, and how it was brought from the 96 DPI of
+// its file to that.
+enum class Resampling { kNone, kHighQualityCubic, kFant };
+struct Picture {
+  OwnedBitmap bitmap;
+  Size size;
+  int dpi = 0;
+  Resampling resampling = Resampling::kNone;
+};
+
+}  // namespace win32
 
 struct Application::Native {
   // The OK glyph of BitBtn kind "ok", drawn once for each DPI.
@@ -39,15 +61,14 @@ struct Form::Native {
   bool centred_on_desktop = false;
   // The system's message font (the controls' default) at the DPI the window
   // is laid out for, plain and bold.
-  HFONT font = nullptr;
-  HFONT bold_font = nullptr;
+  win32::OwnedFont font;
+  win32::OwnedFont bold_font;
   // The control that had the focus when the window was last deactivated.
   HWND last_focus = nullptr;
   // The forms that SetModal disabled, enabled again when the modal run ends.
   std::vector<HWND> disabled_by_modal;
   // The controls that Tab visits, in the layout's tab order.
   std::vector<HWND> tab_order;
-  ~Native();
 };
 
 struct Component::Native {
@@ -68,13 +89,11 @@ struct Component::Native {
   bool tab_changes_focus = false;
   // Edit: no change event while the program sets the text itself.
   bool quiet = false;
-  // Image: the picture file, and the picture decoded at the form's DPI
-  // (one pixel per picture pixel at 96), drawn from the control's corner.
-  std::string picture_data;
-  HBITMAP picture = nullptr;
-  Size picture_size;
-  int picture_dpi = 96;
-  ~Native();
+  // Image: the picture file as the stored layout holds it, in the program's
+  // resources, and the picture decoded for the DPI the form is laid out
+  // for, drawn one pixel for one from the control's corner.
+  std::string_view picture_file;
+  win32::Picture picture;
 };
 
 namespace win32 {
@@ -114,9 +133,10 @@ struct TestHooks {
 TestHooks& Hooks();
 
 // Decodes a picture file (PNG, ...) with the Windows Imaging Component into
-// a 32-bit top-down bitmap, scaled from 96 DPI to `dpi` with the imaging
-// component's high-quality scaling; throws std::runtime_error when it cannot.
-HBITMAP DecodePicture(std::string_view bytes, int dpi, Size& size);
+// a 32-bit top-down bitmap, scaled from 96 DPI to `dpi` with the best
+// scaling the imaging component has; throws std::runtime_error when it
+// cannot.
+Picture DecodePicture(std::string_view bytes, int dpi);
 
 // Gives screen readers `name` and `description` for the control `window`
 // (either may be empty, to keep Windows' own); throws std::runtime_error

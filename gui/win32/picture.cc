@@ -4,9 +4,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "gui/win32/display_scale.h"
 #include "gui/win32/native.h"
+#include "gui/win32/newer_windows.h"
 
 namespace vorbix::gui::win32 {
 namespace {
@@ -22,6 +24,10 @@ class ComPtr {
   ComPtr(const ComPtr&) = delete;
   ComPtr& operator=(const ComPtr&) = delete;
   T** Out() { return &pointer_; }
+  void Reset() {
+    if (pointer_ != nullptr) pointer_->Release();
+    pointer_ = nullptr;
+  }
   T* operator->() const { return pointer_; }
   T* Get() const { return pointer_; }
 
@@ -40,7 +46,7 @@ void Check(HRESULT result, const char* step) {
 
 }  // namespace
 
-HBITMAP DecodePicture(std::string_view bytes, int dpi, Size& size) {
+Picture DecodePicture(std::string_view bytes, int dpi) {
   if (bytes.size() > 0x7fffffffU) throw std::runtime_error("The picture is too large");
   ComPtr<IWICImagingFactory> factory;
   Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -74,17 +80,28 @@ HBITMAP DecodePicture(std::string_view bytes, int dpi, Size& size) {
   // then drawn one pixel for one: sharper than stretching it at each paint.
   IWICBitmapSource* pixels_source = converter.Get();
   ComPtr<IWICBitmapScaler> scaler;
+  Resampling resampling = Resampling::kNone;
   if (dpi != kLayoutDpi) {
     width = static_cast<UINT>(Scaled(static_cast<int>(width), dpi));
     height = static_cast<UINT>(Scaled(static_cast<int>(height), dpi));
     if (width == 0 || height == 0) throw std::runtime_error("The picture has no usable size");
-    Check(factory->CreateBitmapScaler(scaler.Out()), "scaler");
     // The best that the imaging component has; Windows before 10 knows
-    // Fant's method but not the high-quality cubic one.
+    // Fant's method but not the high-quality cubic one. Fant's gets a scaler
+    // of its own: one whose first initialisation failed may refuse another.
     constexpr auto kHighQualityCubic = static_cast<WICBitmapInterpolationMode>(4);
-    if (FAILED(scaler->Initialize(converter.Get(), width, height, kHighQualityCubic))) {
+    if (MayScaleWithHighQualityCubic()) {
+      Check(factory->CreateBitmapScaler(scaler.Out()), "scaler");
+      if (SUCCEEDED(scaler->Initialize(converter.Get(), width, height, kHighQualityCubic))) {
+        resampling = Resampling::kHighQualityCubic;
+      } else {
+        scaler.Reset();
+      }
+    }
+    if (resampling == Resampling::kNone) {
+      Check(factory->CreateBitmapScaler(scaler.Out()), "scaler");
       Check(scaler->Initialize(converter.Get(), width, height, WICBitmapInterpolationModeFant),
             "scaling");
+      resampling = Resampling::kFant;
     }
     pixels_source = scaler.Get();
   }
@@ -97,17 +114,12 @@ HBITMAP DecodePicture(std::string_view bytes, int dpi, Size& size) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* pixels = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  OwnedBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
   if (bitmap == nullptr) throw std::runtime_error("No memory for the picture");
   const UINT stride = width * 4;
-  const HRESULT copied =
-      pixels_source->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels));
-  if (FAILED(copied)) {
-    DeleteObject(bitmap);
-    Check(copied, "pixels");
-  }
-  size = {static_cast<int>(width), static_cast<int>(height)};
-  return bitmap;
+  Check(pixels_source->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels)),
+        "pixels");
+  return {std::move(bitmap), {static_cast<int>(width), static_cast<int>(height)}, dpi, resampling};
 }
 
 }  // namespace vorbix::gui::win32

@@ -86,8 +86,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GP
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Turkish"
 
-LangString WelcomeText ${LANG_ENGLISH} "Setup installs Vorbix Dictionary ${VERSION}, an English-Turkish dictionary, for you alone: it needs no administrator rights.$\r$\n$\r$\nClick Next to continue."
-LangString WelcomeText ${LANG_TURKISH} "Kurulum, İngilizce-Türkçe sözlük Vorbix Dictionary ${VERSION} sürümünü yalnızca sizin için kurar: yönetici izni gerekmez.$\r$\n$\r$\nDevam etmek için İleri düğmesine basın."
+LangString WelcomeText ${LANG_ENGLISH} "Setup installs Vorbix Dictionary ${VERSION}, an English-Turkish dictionary, for you alone: it needs no administrator rights. It runs on Windows 7 SP1, 8.1, 10 and 11.$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_TURKISH} "Kurulum, İngilizce-Türkçe sözlük Vorbix Dictionary ${VERSION} sürümünü yalnızca sizin için kurar: yönetici izni gerekmez. Windows 7 SP1, 8.1, 10 ve 11 üzerinde çalışır.$\r$\n$\r$\nDevam etmek için İleri düğmesine basın."
 LangString KeptFile ${LANG_ENGLISH} "Kept, not installed by Setup:"
 LangString KeptFile ${LANG_TURKISH} "Kurulumla gelmediği için bırakıldı:"
 LangString KeptChanged ${LANG_ENGLISH} "Kept, changed since Setup installed it:"

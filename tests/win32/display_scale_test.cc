@@ -2,14 +2,26 @@
 // (VORBIX_TEST_DPI: 96, 144 or 192): the layouts' 96 DPI values scaled,
 // rounded to the nearest pixel with halves away from zero, text and pictures
 // included; and a change of scale while the program runs.
+//
+// VORBIX_TEST_WINDOWS runs the program as on an older Windows, whose lookups
+// of what is newer find nothing: "7" has one DPI for the whole system and
+// scales pictures with Fant's method; "8.1" has that too, but tells each
+// monitor's DPI, and the window is on a second monitor whose scale
+// (VORBIX_TEST_MONITOR_DPI) is not the system's.
+#include "gui/win32/display_scale.h"
+
 #include <charconv>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "app/about.h"
 #include "app/main.h"
 #include "gui/testing.h"
+#include "gui/win32/newer_windows.h"
 #include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
@@ -66,17 +78,54 @@ AtScale ScaleOf(int dpi) {
           AtDpi(16, dpi)};
 }
 
-int ExpectedDpi() {
-  const char* text = std::getenv("VORBIX_TEST_DPI");
-  if (text == nullptr) return 96;
+// The number in the environment variable `name`, or 0 without one.
+int NumberFromEnvironment(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr) return 0;
   const std::string_view digits(text);
-  int dpi = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), dpi);
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (error != std::errc() || end != digits.data() + digits.size()) {
-    ADD_FAILURE() << "VORBIX_TEST_DPI is not a number: " << digits;
-    return 96;
+    ADD_FAILURE() << name << " is not a number: " << digits;
+    return 0;
   }
-  return dpi;
+  return number;
+}
+
+// The system's DPI, as the Wine prefix has it.
+int SystemDpi() {
+  const int dpi = NumberFromEnvironment("VORBIX_TEST_DPI");
+  return dpi > 0 ? dpi : 96;
+}
+
+std::string_view OlderWindows() {
+  const char* name = std::getenv("VORBIX_TEST_WINDOWS");
+  return name != nullptr ? name : "";
+}
+
+// The DPI the windows are laid out at: the second monitor's on Windows 8.1.
+int ExpectedDpi() {
+  return OlderWindows() == "8.1" ? NumberFromEnvironment("VORBIX_TEST_MONITOR_DPI") : SystemDpi();
+}
+
+// Windows 8.1's GetDpiForMonitor, with every monitor at the second
+// monitor's scale.
+HRESULT WINAPI SecondMonitorDpi(HMONITOR monitor, int type, UINT* dpi_x, UINT* dpi_y) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  constexpr int kEffectiveDpi = 0;
+  if (type != kEffectiveDpi || !GetMonitorInfoW(monitor, &info)) return E_INVALIDARG;
+  *dpi_x = *dpi_y = static_cast<UINT>(ExpectedDpi());
+  return S_OK;
+}
+
+void* FindOnWindows7(const wchar_t*, const char*) { return nullptr; }
+
+void* FindOnWindows81(const wchar_t* dll, const char* name) {
+  if (std::wstring_view(dll) == L"shcore.dll" && std::string_view(name) == "GetDpiForMonitor") {
+    return reinterpret_cast<void*>(&SecondMonitorDpi);
+  }
+  return nullptr;
 }
 
 // The height of a control's font, in pixels.
@@ -88,17 +137,15 @@ int FontHeight(HWND control) {
 }
 
 // The system's message font at 96 DPI, the size the layouts' text is
-// designed at.
+// designed at: what Windows tells a thread that knows nothing of scaling.
 int MessageFontHeightAt96() {
-  using ForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
-  const auto for_dpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+  const DPI_AWARENESS_CONTEXT previous =
+      SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_UNAWARE);
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
-  if (for_dpi == nullptr || !for_dpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, 96)) {
-    return 0;
-  }
-  return std::abs(metrics.lfMessageFont.lfHeight);
+  const BOOL got = SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  SetThreadDpiAwarenessContext(previous);
+  return got ? std::abs(metrics.lfMessageFont.lfHeight) : 0;
 }
 
 gui::Size GlyphSize(HWND button) {
@@ -124,36 +171,66 @@ void ExpectMainWindowAt(const AtScale& scale) {
   }
 }
 
-using DisplayScaleTest = ProgramTest;
+class DisplayScaleTest : public ProgramTest {
+ protected:
+  DisplayScaleTest() {
+    if (OlderWindows() == "7") {
+      older_.emplace(&FindOnWindows7, false);
+    } else if (OlderWindows() == "8.1") {
+      older_.emplace(&FindOnWindows81, false);
+    } else if (!OlderWindows().empty()) {
+      ADD_FAILURE() << "VORBIX_TEST_WINDOWS is 7 or 8.1, not " << OlderWindows();
+    }
+  }
+
+  // Runs `check` on the About window, opened from the main window's menu,
+  // then closes it and ends the program.
+  void WhileAboutIsOpen(const std::function<void(Tformabout&)>& check) {
+    gui::testing::Post([&] {
+      const ModalWatch watch([&](const Modal& modal) {
+        auto& about = *static_cast<Tformabout*>(modal.form);
+        check(about);
+        about.BitBtn1->Click();
+      });
+      Form1->MenuItem4->Click();
+      EXPECT_TRUE(watch.Seen());
+      application_.RequestTermination();
+    });
+    const gui::testing::LoopDeadline deadline(application_);
+    application_.Run();
+  }
+
+  // How the About picture is brought from 96 DPI to `dpi`.
+  gui::win32::Resampling ExpectedResampling(int dpi) const {
+    using gui::win32::Resampling;
+    if (dpi == 96) return Resampling::kNone;
+    return older_ ? Resampling::kFant : Resampling::kHighQualityCubic;
+  }
+
+ private:
+  std::optional<gui::win32::OlderWindowsForTesting> older_;
+};
 
 TEST_F(DisplayScaleTest, WindowsControlsTextAndPicturesFollowTheScale) {
   const AtScale scale = ScaleOf(ExpectedDpi());
   WriteSampleLists();
   Start();
-  ASSERT_EQ(GetDpiForWindow(Window(*Form1)), static_cast<UINT>(scale.dpi))
+  ASSERT_EQ(GetDpiForWindow(Window(*Form1)), static_cast<UINT>(SystemDpi()))
       << "the prefix's LogPixels did not reach the program";
   ExpectMainWindowAt(scale);
-  gui::testing::Post([&] {
+  WhileAboutIsOpen([&](Tformabout& about) {
     // Centred on the desktop by its scaled size.
     const gui::Rect frame = Form1->Bounds();
     EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - frame.width) / 2);
     EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - frame.height) / 2);
 
-    const ModalWatch watch([&](const Modal& modal) {
-      auto& about = *static_cast<Tformabout*>(modal.form);
-      EXPECT_EQ(about.ClientSize(), scale.about_client);
-      EXPECT_EQ(about.Image1->Bounds(), scale.image);
-      EXPECT_EQ(about.Image1->PictureSize(), scale.picture);
-      EXPECT_EQ(about.BitBtn1->Bounds(), scale.ok);
-      EXPECT_EQ(GlyphSize(Window(*about.BitBtn1)), (gui::Size{scale.glyph, scale.glyph}));
-      about.BitBtn1->Click();
-    });
-    Form1->MenuItem4->Click();
-    EXPECT_TRUE(watch.Seen());
-    application_.RequestTermination();
+    EXPECT_EQ(about.ClientSize(), scale.about_client);
+    EXPECT_EQ(about.Image1->Bounds(), scale.image);
+    EXPECT_EQ(about.Image1->PictureSize(), scale.picture);
+    EXPECT_EQ(about.Image1->GetNative().picture.resampling, ExpectedResampling(scale.dpi));
+    EXPECT_EQ(about.BitBtn1->Bounds(), scale.ok);
+    EXPECT_EQ(GlyphSize(Window(*about.BitBtn1)), (gui::Size{scale.glyph, scale.glyph}));
   });
-  const gui::testing::LoopDeadline deadline(application_);
-  application_.Run();
 }
 
 // Moved to a monitor of another scale: the frame Windows suggests, and the
@@ -181,6 +258,32 @@ TEST_F(DisplayScaleTest, AChangeOfScaleLaysTheWindowOutAgain) {
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
   EXPECT_EQ(Form1->Edit1->Bounds(), ScaleOf(dpi).edit);
   EXPECT_EQ(Form1->Memo1->Bounds(), ScaleOf(dpi).memo);
+}
+
+// A picture that cannot be decoded at the new scale: the change fails
+// before anything is changed, and the form keeps its fonts, which no control
+// is left without and none of which is left behind undeleted.
+TEST_F(DisplayScaleTest, AChangeOfScaleThatFailsLeavesTheFormAsItWas) {
+  const AtScale scale = ScaleOf(ExpectedDpi());
+  WriteSampleLists();
+  Start();
+  WhileAboutIsOpen([&](Tformabout& about) {
+    const gui::Form::Native& native = about.GetNative();
+    HFONT font = native.font.get();
+    HFONT bold_font = native.bold_font.get();
+    about.Image1->GetNative().picture_file = "not a picture";
+    const int other = scale.dpi == 192 ? 96 : 192;
+    EXPECT_THROW(gui::win32::LayOutForDpi(about, other), std::runtime_error);
+    EXPECT_EQ(native.font.get(), font);
+    EXPECT_EQ(native.bold_font.get(), bold_font);
+    for (HFONT before : {font, bold_font}) {
+      EXPECT_EQ(GetObjectType(before), static_cast<DWORD>(OBJ_FONT)) << "a font of the form went";
+    }
+    HWND ok = Window(*about.BitBtn1);
+    EXPECT_EQ(gui::win32::FromInteger<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0)), font);
+    EXPECT_EQ(about.BitBtn1->Bounds(), scale.ok);
+    EXPECT_EQ(about.Image1->PictureSize(), scale.picture);
+  });
 }
 
 }  // namespace
