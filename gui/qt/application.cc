@@ -48,6 +48,7 @@ void Backend::Initialize(Application& application) {
   if (QCoreApplication::instance() == nullptr) {
     native.qt = std::make_unique<QApplication>(native.argc, native.argv.data());
   }
+  qt::InstallAccessibleFactory();
   const QDir icons(QString::fromLatin1(kApplicationIconFolder));
   QIcon icon;
   for (const QString& name : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(name));
