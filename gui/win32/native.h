@@ -42,7 +42,7 @@ struct Form::Native {
   HFONT bold_font = nullptr;
   // The control that had the focus when the window was last deactivated.
   HWND last_focus = nullptr;
-  // The forms that SetModal disabled, enabled again when the modal run ends.
+  // The forms that StartModal disabled, enabled again by EndModal.
   std::vector<HWND> disabled_by_modal;
   // The controls that Tab visits, in the layout's tab order.
   std::vector<HWND> tab_order;
