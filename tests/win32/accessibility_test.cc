@@ -10,6 +10,7 @@
 #include "app/main.h"
 #include "gui/testing.h"
 #include "tests/support/layout_values.h"
+#include "tests/win32/accessible_self.h"
 #include "tests/win32/program_fixture.h"
 
 namespace vorbix::win32_test {
@@ -34,14 +35,6 @@ std::string Take(HRESULT result, BSTR& text) {
   SysFreeString(text);
   text = nullptr;
   return taken;
-}
-
-VARIANT Self() {
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
 }
 
 // A number that the object gives (its role, its state), or -1.
