@@ -153,10 +153,15 @@ class Object {
 
 // The text control named `name` inside `window`, or none.
 Object FindText(const Object& window, const std::string& name) {
-  for (Object& child : window.ChildWindows()) {
-    if (child.Role() == ROLE_SYSTEM_TEXT && child.Name() == name) return std::move(child);
+  std::vector<Object> children = window.ChildWindows();
+  Object text;
+  for (Object& child : children) {
+    if (child.Role() == ROLE_SYSTEM_TEXT && child.Name() == name) {
+      text = std::move(child);
+      break;
+    }
   }
-  return Object();
+  return text;
 }
 
 // The result area's lines without the line ends.
