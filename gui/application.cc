@@ -67,18 +67,18 @@ ModalResult Application::ShowModal(Form& form) {
   if (form.shown_modally_) throw std::logic_error("The window is shown modally already");
   form.modal_result_ = kModalNone;
   form.shown_modally_ = true;
-  Backend::SetModal(form, true);
-  Backend::ShowForm(form);
+  Backend::StartModal(form);
   const auto ended = [&] { return form.modal_result_ != kModalNone || terminated_; };
   if (!ended()) RunLoopUntil(ended);
   if (form.modal_result_ == kModalNone) form.modal_result_ = kModalCancel;
-  // The other windows are enabled before this one goes: hiding the active
-  // window hands activation to an enabled window, and were ours all still
-  // disabled, some other program's window would take it, focus and all.
-  Backend::SetModal(form, false);
-  Backend::HideForm(form);
-  form.shown_modally_ = false;
+  EndModal(form);
   return form.modal_result_;
+}
+
+void Application::EndModal(Form& form) {
+  if (!form.shown_modally_) return;
+  form.shown_modally_ = false;
+  Backend::EndModal(form);
 }
 
 void Application::ShowMessage(std::string_view text) const {

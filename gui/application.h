@@ -101,11 +101,15 @@ class Application {
 
  private:
   friend struct Backend;
+  friend class Form;
 
   void RequireInitialized() const;
   void Adopt(std::unique_ptr<Form> form);
   void ReportException(const std::string& message) noexcept;
   void RunLoopUntil(const std::function<bool()>& done);
+  // Ends the form's modal run, if it is in one: the one place where a run
+  // ends, whether its result was set or a close request ended it.
+  void EndModal(Form& form);
 
   std::unique_ptr<Native> native_;
   std::string title_;

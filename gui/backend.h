@@ -36,9 +36,13 @@ struct Backend {
   static void ShowForm(Form& form);
   static void HideForm(Form& form);
 
-  // While `modal` is true, every other form of the application takes
-  // neither clicks nor keys.
-  static void SetModal(Form& form, bool modal);
+  // A modal run of the form: from its start until its end, every other form
+  // of the application takes neither clicks nor keys. StartModal shows the
+  // form as ShowForm does; EndModal, the one call that ends the run, gives
+  // the other forms their input back and hides the form, so that the window
+  // it came from takes over (Application::EndModal calls it once a run).
+  static void StartModal(Form& form);
+  static void EndModal(Form& form);
 
   // Dispatches every message that is waiting; then, when `wait` is true and
   // none was waiting, waits for the next one and dispatches it.
@@ -54,8 +58,8 @@ struct Backend {
   static void RequestClose(Form& form);
 
   // For the backend's window code: the form's close procedure (see Form).
-  // True when the native window is to be hidden at once (a modal run that
-  // the request has ended with kModalCancel).
+  // True when the request has ended a modal run, which has hidden the
+  // window.
   static bool CloseRequested(Form& form) { return form.CloseRequested(); }
 };
 

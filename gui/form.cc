@@ -9,9 +9,10 @@ void Form::Close() { Backend::RequestClose(*this); }
 
 bool Form::CloseRequested() {
   if (shown_modally_) {
-    // Hidden at once, so that a close request to the whole application goes
+    // Ended at once, so that a close request to the whole application goes
     // on to the main form, which would be skipped while a modal form stayed.
     modal_result_ = kModalCancel;
+    owner_->EndModal(*this);
     return true;
   }
   if (owner_ == nullptr) return false;

@@ -113,7 +113,7 @@ class Form {
   friend struct Backend;
 
   // The close procedure. Shown modally: the modal run ends with
-  // kModalCancel, and true says that the window is to be hidden at once.
+  // kModalCancel at once, the window hidden, and true.
   // Otherwise the close action (kTerminate for the main form, kHide for
   // others), the close handler inside the exception boundary, then the
   // action; false.

@@ -24,6 +24,7 @@ packages=(
   clang-14 libclang-rt-14-dev clang-tidy cppcheck
   dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins
   scdoc man-db lintian appstream desktop-file-utils
+  python3-pyatspi at-spi2-core dbus-daemon
 )
 # qemu-user-static from bookworm-backports: version 10 or later.
 qemu_package=qemu-user-static

@@ -48,6 +48,7 @@ void Backend::Initialize(Application& application) {
   if (QCoreApplication::instance() == nullptr) {
     native.qt = std::make_unique<QApplication>(native.argc, native.argv.data());
   }
+  qt::InstallAccessibleFactory();
   const QDir icons(QString::fromLatin1(kApplicationIconFolder));
   QIcon icon;
   for (const QString& name : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(name));
@@ -90,10 +91,6 @@ void Backend::HideForm(Form& form) {
   qt::FormWindow& window = *qt::WindowOf(form);
   const bool was_active = window.isActiveWindow();
   window.hide();
-  // Hiding ends Qt's modal block of the other windows; the window is made
-  // an ordinary one only now, as Qt takes no change of modality while it is
-  // shown.
-  if (window.windowModality() != Qt::NonModal) window.setWindowModality(Qt::NonModal);
   // The main window takes over, with the focus where it left it; without a
   // desktop that does it (a bare X server, offscreen) none would be active.
   Form* main = form.Owner().MainForm();
@@ -102,12 +99,16 @@ void Backend::HideForm(Form& form) {
   }
 }
 
-void Backend::SetModal(Form& form, bool modal) {
-  qt::FormWindow& window = *qt::WindowOf(form);
-  // A shown window stays modal until HideForm hides it, which ends the block.
-  if (modal || window.isHidden()) {
-    window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-  }
+// Qt takes a change of modality only while the window is hidden: before
+// it is shown, and after hiding has ended its block of the other windows.
+void Backend::StartModal(Form& form) {
+  qt::WindowOf(form)->setWindowModality(Qt::ApplicationModal);
+  ShowForm(form);
+}
+
+void Backend::EndModal(Form& form) {
+  HideForm(form);
+  qt::WindowOf(form)->setWindowModality(Qt::NonModal);
 }
 
 void Backend::RequestClose(Form& form) {

@@ -153,7 +153,8 @@ void AddComponents(Form& form, qt::FormWindow& window, QObject& parent, Componen
 void Backend::BuildForm(Form& form) {
   const qt::LayoutSetup setup = qt::FindLayout(form.LayoutName());
   if (setup == nullptr) throw std::runtime_error("The program has no layout " + form.LayoutName());
-  auto window = std::make_unique<qt::FormWindow>(form);
+  // The first form is the main window; the later ones are its dialogs.
+  auto window = std::make_unique<qt::FormWindow>(form, form.Owner().MainForm() != nullptr);
   setup(window.get());
   const bool centred = ApplyWindowProperties(*window);
   Components components;

@@ -7,13 +7,10 @@
 namespace vorbix::gui::qt {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  // Accepted, Qt hides the window (a form shown modally); otherwise whether
-  // anything happens is the close action's business.
+  // Accepted when a modal run has ended, which has hidden the window;
+  // otherwise whether anything happens is the close action's business.
   if (Backend::CloseRequested(*form_)) {
     event->accept();
-    // A modal run ended: hidden now, as at the end of every modal run, so
-    // that the main window takes over.
-    Backend::HideForm(*form_);
   } else {
     event->ignore();
   }

@@ -27,9 +27,12 @@ namespace qt {
 // procedure, and it gives the keyboard the rules of a dialog (see Form).
 class FormWindow : public QMainWindow {
  public:
-  explicit FormWindow(Form& form) : form_(&form) {}
+  // `dialog`: a window of the program's other than its main window, which
+  // screen readers are told is a dialog.
+  FormWindow(Form& form, bool dialog) : form_(&form), dialog_(dialog) {}
 
   Form& Owner() const { return *form_; }
+  bool IsDialog() const { return dialog_; }
   // Gives it its native window now, before it is first shown.
   void CreateNative() { create(); }
 
@@ -44,7 +47,12 @@ class FormWindow : public QMainWindow {
   QAbstractButton* ButtonForKey(int key) const;
 
   Form* form_;
+  bool dialog_;
 };
+
+// Lets screen readers hear the program's dialogs as dialogs (see
+// accessible.cc); once per process.
+void InstallAccessibleFactory();
 
 }  // namespace qt
 

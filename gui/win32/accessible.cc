@@ -1,7 +1,10 @@
-// Names for screen readers. Windows' own accessible object of a control
-// names it by its window text, or an edit by the label before it; a result
-// area has neither, so the layout's name and description are handed out in
-// place of the standard ones, and everything else is the standard object's.
+// What screen readers hear of a window. Windows' own accessible object of a
+// control names it by its window text, or an edit by the label before it; a
+// result area has neither, so the layout's name and description are handed
+// out in place of the standard ones. A form's window is a window of our own
+// class, which Windows' object calls a plain client area: the program's
+// dialogs say they are dialogs, as Windows' own dialogs do. Everything else is
+// the standard object's.
 //
 // COM's identity rules hold: every interface that the object hands out is
 // its own (IAccessible, IOleWindow, IEnumVARIANT, each passing its calls on
@@ -23,9 +26,11 @@ namespace {
 // static link without the import declaration binds it to the import thunk's
 // code bytes instead of the interface's number.
 
-struct AccessibleText {
+struct Heard {
   std::wstring name;
   std::wstring description;
+  LONG role;
+  LONG added_states;
 };
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -36,13 +41,20 @@ HRESULT Give(const std::wstring& text, BSTR* out) {
   return *out == nullptr ? E_OUTOFMEMORY : S_OK;
 }
 
-// The standard accessible object of a control, with the name and the
-// description it was given. Screen readers may keep it after the window is
-// gone, so it holds its own copy of both.
+HRESULT GiveNumber(LONG number, VARIANT* out) {
+  if (out == nullptr) return E_POINTER;
+  VariantInit(out);
+  out->vt = VT_I4;
+  out->lVal = number;
+  return S_OK;
+}
+
+// The standard accessible object of a window, with what it was given in
+// place of the standard answers. Screen readers may keep it after the window
+// is gone, so it holds its own copy of everything.
 class NamedAccessible final : public IAccessible, public IOleWindow, public IEnumVARIANT {
  public:
-  NamedAccessible(IAccessible* standard, AccessibleText text)
-      : standard_(standard), text_(std::move(text)) {
+  NamedAccessible(IAccessible* standard, Heard text) : standard_(standard), text_(std::move(text)) {
     // What the standard object offers besides IAccessible, to pass on.
     standard_->QueryInterface(__uuidof(IOleWindow), reinterpret_cast<void**>(&window_));
     standard_->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&children_));
@@ -127,10 +139,16 @@ class NamedAccessible final : public IAccessible, public IOleWindow, public IEnu
     return standard_->get_accValue(child, value);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (IsSelf(child) && text_.role != 0) return GiveNumber(text_.role, role);
     return standard_->get_accRole(child, role);
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    return standard_->get_accState(child, state);
+    const HRESULT result = standard_->get_accState(child, state);
+    if (IsSelf(child) && text_.added_states != 0) {
+      if (FAILED(result) || state->vt != VT_I4) return GiveNumber(text_.added_states, state);
+      state->lVal |= text_.added_states;
+    }
+    return result;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
     return standard_->get_accHelp(child, help);
@@ -183,15 +201,15 @@ class NamedAccessible final : public IAccessible, public IOleWindow, public IEnu
   IAccessible* standard_;
   IOleWindow* window_ = nullptr;
   IEnumVARIANT* children_ = nullptr;
-  AccessibleText text_;
+  Heard text_;
   LONG references_ = 1;
 };
 
-// Answers a screen reader's question for the control's own object; the
-// text is freed with the window.
+// Answers a screen reader's question for the window's own object; what it
+// hears is freed with the window.
 LRESULT CALLBACK NamedControl(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                               DWORD_PTR data) {
-  const auto* text = reinterpret_cast<const AccessibleText*>(data);
+  const auto* text = reinterpret_cast<const Heard*>(data);
   if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == static_cast<LONG>(OBJID_CLIENT)) {
     IAccessible* standard = nullptr;
     if (SUCCEEDED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
@@ -220,12 +238,16 @@ LRESULT CALLBACK NamedControl(HWND window, UINT message, WPARAM wparam, LPARAM l
 
 }  // namespace
 
-void SetAccessibleText(HWND window, const std::string& name, const std::string& description) {
-  if (name.empty() && description.empty()) return;
-  auto* text = new AccessibleText{WidenReplacing(name), WidenReplacing(description)};
+void SetAccessible(HWND window, const Accessible& heard) {
+  if (heard.name.empty() && heard.description.empty() && heard.role == 0 &&
+      heard.added_states == 0) {
+    return;
+  }
+  auto* text = new Heard{WidenReplacing(heard.name), WidenReplacing(heard.description), heard.role,
+                         heard.added_states};
   if (!SetWindowSubclass(window, NamedControl, 1, reinterpret_cast<DWORD_PTR>(text))) {
     delete text;
-    throw std::runtime_error("A screen reader's name cannot be given to a control");
+    throw std::runtime_error("What a screen reader hears cannot be given to a window");
   }
 }
 

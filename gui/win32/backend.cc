@@ -97,27 +97,28 @@ void Backend::HideForm(Form& form) {
   if (was_active && owner != nullptr && IsWindowEnabled(owner)) SetActiveWindow(owner);
 }
 
-void Backend::SetModal(Form& form, bool modal) {
+void Backend::StartModal(Form& form) {
   Form::Native& native = *form.native_;
-  if (modal) {
-    for (const auto& other : form.Owner().forms_) {
-      HWND window = other->native_->window;
-      if (other.get() == &form || window == nullptr || !IsWindowEnabled(window)) continue;
-      EnableWindow(window, FALSE);
-      native.disabled_by_modal.push_back(window);
-    }
-    if (win32::Hooks().modal_started) win32::Hooks().modal_started(form);
-    return;
+  for (const auto& other : form.Owner().forms_) {
+    HWND window = other->native_->window;
+    if (other.get() == &form || window == nullptr || !IsWindowEnabled(window)) continue;
+    EnableWindow(window, FALSE);
+    native.disabled_by_modal.push_back(window);
   }
+  if (win32::Hooks().modal_started) win32::Hooks().modal_started(form);
+  ShowForm(form);
+}
+
+void Backend::EndModal(Form& form) {
+  Form::Native& native = *form.native_;
+  // The other windows are enabled before this one goes: hiding the active
+  // window hands activation to an enabled window, and were ours all still
+  // disabled, some other program's window would take it, focus and all.
   for (HWND window : native.disabled_by_modal) {
     if (IsWindow(window)) EnableWindow(window, TRUE);
   }
   native.disabled_by_modal.clear();
-  // Enabled again before the modal window goes, its owner takes over.
-  HWND owner = GetWindow(native.window, GW_OWNER);
-  if (!IsWindowVisible(native.window) && owner != nullptr && IsWindowVisible(owner)) {
-    SetActiveWindow(owner);
-  }
+  HideForm(form);
 }
 
 void Backend::ProcessMessages(Application& application, bool wait) {

@@ -1,5 +1,9 @@
 // Builds a form from its stored layout: the window, its controls and its
 // menu, each with the values that the layout's .ui file gives.
+#include "gui/win32/native.h"
+// windows.h, from native.h, must come first.
+#include <oleacc.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -11,7 +15,6 @@
 #include "gui/backend.h"
 #include "gui/win32/display_scale.h"
 #include "gui/win32/layout_data.h"
-#include "gui/win32/native.h"
 #include "gui/win32/window_class.h"
 
 namespace vorbix::gui {
@@ -300,10 +303,23 @@ void Backend::BuildForm(Form& form) {
   for (const LayoutObject& object : layout.objects) {
     if (object.type != "control") continue;
     const auto label = named_by_label.find(object.Name());
-    win32::SetAccessibleText(
-        form.Find<Control>(object.Name())->GetNative().window,
-        object.Text("accessibleName", label == named_by_label.end() ? "" : label->second),
-        object.Text("accessibleDescription"));
+    const Component::Native& control = form.Find<Control>(object.Name())->GetNative();
+    win32::Accessible heard;
+    heard.name = object.Text("accessibleName", label == named_by_label.end() ? "" : label->second);
+    heard.description = object.Text("accessibleDescription");
+    if (control.kind == Kind::kBitBtn) {
+      // Windows' own object says as much of a push button; Wine's says
+      // neither.
+      heard.role = ROLE_SYSTEM_PUSHBUTTON;
+      if (control.is_default) heard.added_states = STATE_SYSTEM_DEFAULT;
+    }
+    win32::SetAccessible(control.window, heard);
+  }
+  if (owner != nullptr) {
+    // A window that belongs to the main one is one of the program's dialogs.
+    win32::Accessible dialog;
+    dialog.role = ROLE_SYSTEM_DIALOG;
+    win32::SetAccessible(window, dialog);
   }
   std::stable_sort(tab_stops.begin(), tab_stops.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

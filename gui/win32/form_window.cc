@@ -75,12 +75,7 @@ void Handle(Call& call) {
     case WM_CLOSE:
       // Never DefWindowProc: it would destroy the window. What happens is
       // the close procedure's business.
-      if (Backend::CloseRequested(form)) {
-        // A modal run ended: the other windows are enabled before this one
-        // goes, so that the owner, not some other program, is activated.
-        Backend::SetModal(form, false);
-        Backend::HideForm(form);
-      }
+      static_cast<void>(Backend::CloseRequested(form));
       call.handled = true;
       break;
     case WM_ACTIVATE:

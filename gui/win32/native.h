@@ -65,7 +65,7 @@ struct Form::Native {
   win32::OwnedFont bold_font;
   // The control that had the focus when the window was last deactivated.
   HWND last_focus = nullptr;
-  // The forms that SetModal disabled, enabled again when the modal run ends.
+  // The forms that StartModal disabled, enabled again by EndModal.
   std::vector<HWND> disabled_by_modal;
   // The controls that Tab visits, in the layout's tab order.
   std::vector<HWND> tab_order;
@@ -138,10 +138,18 @@ TestHooks& Hooks();
 // cannot.
 Picture DecodePicture(std::string_view bytes, int dpi);
 
-// Gives screen readers `name` and `description` for the control `window`
-// (either may be empty, to keep Windows' own); throws std::runtime_error
-// when it cannot.
-void SetAccessibleText(HWND window, const std::string& name, const std::string& description);
+// What screen readers hear of a window in place of what Windows' own
+// accessible object says: an empty text or a role of 0 keeps Windows' own,
+// and the states are added to Windows' own (oleacc.h's ROLE_SYSTEM_ and
+// STATE_SYSTEM_ values).
+struct Accessible {
+  std::string name;
+  std::string description;
+  long role = 0;
+  long added_states = 0;
+};
+// Gives it to `window`; throws std::runtime_error when it cannot.
+void SetAccessible(HWND window, const Accessible& heard);
 
 // The OK glyph at `dpi`, drawn once per application.
 HIMAGELIST OkGlyph(Application& application, int dpi);

@@ -51,7 +51,8 @@ TEST_F(AboutWindowTest, ModalResults) {
 
 // The result area, not the word box that the window would give the focus to
 // first, holds the focus when About opens: only a window that remembers it
-// gives it back there.
+// gives it back there. (How the Win32 backend hands activation back:
+// win32/form_window_test.)
 TEST_F(AboutWindowTest, EveryWayOfClosingGivesTheFocusBackToTheControlThatHadIt) {
   WithWindow([this] {
     for (const AboutClosing& way : WaysOfClosingAbout()) {

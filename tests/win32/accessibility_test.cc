@@ -1,6 +1,7 @@
 // What screen readers hear of the windows on the Win32 backend: each
-// control's accessible name and description, asked for as a screen reader
-// asks, through the window's accessible object.
+// control's accessible name and description, the About window as a dialog
+// with OK its default push button, asked for as a screen reader asks,
+// through the window's accessible object.
 #include <oleacc.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "gui/testing.h"
 #include "platform/windows_text.h"
 #include "tests/support/layout_values.h"
+#include "tests/win32/accessible_self.h"
 #include "tests/win32/program_fixture.h"
 
 namespace vorbix::win32_test {
@@ -24,6 +26,8 @@ namespace about_values = vorbix::testing::layout::tformabout;
 struct Heard {
   std::string name;
   std::string description;
+  long role = -1;
+  long state = -1;
 };
 
 // "(none)" where the object gives no text.
@@ -34,27 +38,47 @@ std::string Take(HRESULT result, BSTR& text) {
   return taken;
 }
 
-Heard HeardOf(const gui::Control& control) {
+// A number that the object gives (its role, its state), or -1.
+long TakeNumber(HRESULT result, VARIANT& number) {
+  const long taken = result == S_OK && number.vt == VT_I4 ? number.lVal : -1;
+  VariantClear(&number);
+  return taken;
+}
+
+Heard HeardOf(HWND window) {
   IAccessible* accessible = nullptr;
-  const HRESULT found =
-      AccessibleObjectFromWindow(control.GetNative().window, OBJID_CLIENT, __uuidof(IAccessible),
-                                 reinterpret_cast<void**>(&accessible));
+  const HRESULT found = AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                                   reinterpret_cast<void**>(&accessible));
   if (FAILED(found) || accessible == nullptr) {
     return {"(no object: " + std::to_string(static_cast<unsigned long>(found)) + ")",
             "(no object)"};
   }
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
   BSTR text = nullptr;
+  VARIANT number;
+  VariantInit(&number);
   Heard heard;
-  const HRESULT named = accessible->get_accName(self, &text);
-  heard.name = Take(named, text);
-  const HRESULT described = accessible->get_accDescription(self, &text);
-  heard.description = Take(described, text);
+  heard.name = Take(accessible->get_accName(Self(), &text), text);
+  heard.description = Take(accessible->get_accDescription(Self(), &text), text);
+  heard.role = TakeNumber(accessible->get_accRole(Self(), &number), number);
+  heard.state = TakeNumber(accessible->get_accState(Self(), &number), number);
   accessible->Release();
   return heard;
+}
+
+Heard HeardOf(const gui::Control& control) { return HeardOf(control.GetNative().window); }
+
+// What Windows' own accessible object says of the window's role.
+long StandardRole(HWND window) {
+  IAccessible* standard = nullptr;
+  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&standard)))) {
+    return -1;
+  }
+  VARIANT number;
+  VariantInit(&number);
+  const long role = TakeNumber(standard->get_accRole(Self(), &number), number);
+  standard->Release();
+  return role;
 }
 
 using AccessibilityTest = ProgramTest;
@@ -81,8 +105,39 @@ TEST_F(AccessibilityTest, ControlsAreNamedAsTheLayoutsSay) {
   EXPECT_TRUE(watch.Seen());
 }
 
+// The About window says it is a dialog, as Windows' own dialogs do, and OK
+// its default push button; the main window stays what Windows says of it.
+TEST_F(AccessibilityTest, AboutIsHeardAsADialogWithOkItsDefaultButton) {
+  WriteSampleLists();
+  Start();
+  const Heard main = HeardOf(Window(*Form1));
+  EXPECT_NE(main.role, ROLE_SYSTEM_DIALOG);
+  EXPECT_EQ(main.role, StandardRole(Window(*Form1)));
+  EXPECT_EQ(main.name, main_values::kCaption);
+
+  const ModalWatch watch([&](const Modal& modal) {
+    auto& about = *static_cast<Tformabout*>(modal.form);
+    const Heard window = HeardOf(Window(about));
+    EXPECT_EQ(window.role, ROLE_SYSTEM_DIALOG);
+    EXPECT_EQ(window.name, about_values::kCaption);
+    const Heard ok = HeardOf(*about.BitBtn1);
+    EXPECT_EQ(ok.name, "OK");
+    EXPECT_EQ(ok.role, ROLE_SYSTEM_PUSHBUTTON);
+    ASSERT_NE(ok.state, -1);
+    EXPECT_NE(ok.state & STATE_SYSTEM_DEFAULT, 0);
+    // Behind it, the main window takes no input, as a screen reader hears.
+    const Heard blocked = HeardOf(Window(*Form1));
+    ASSERT_NE(blocked.state, -1);
+    EXPECT_NE(blocked.state & STATE_SYSTEM_UNAVAILABLE, 0);
+    about.BitBtn1->Click();
+  });
+  Form1->MenuItem4->Click();
+  EXPECT_TRUE(watch.Seen());
+}
+
 // COM's identity rules: from any interface of the object, IUnknown and then
-// IAccessible lead back to the same object, and so to the same name.
+// IAccessible lead back to the same object, and so to the same name. The
+// object offers what Windows' own object offers, no less and no more.
 TEST_F(AccessibilityTest, TheNameHoldsThroughEveryInterfaceOfTheObject) {
   WriteSampleLists();
   Start();
@@ -90,17 +145,35 @@ TEST_F(AccessibilityTest, TheNameHoldsThroughEveryInterfaceOfTheObject) {
   ASSERT_EQ(AccessibleObjectFromWindow(Window(*Form1->Memo1), OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&accessible)),
             S_OK);
+  IAccessible* standard = nullptr;
+  ASSERT_EQ(CreateStdAccessibleObject(Window(*Form1->Memo1), OBJID_CLIENT, __uuidof(IAccessible),
+                                      reinterpret_cast<void**>(&standard)),
+            S_OK);
   IUnknown* identity = nullptr;
   ASSERT_EQ(accessible->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&identity)),
             S_OK);
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  const IID others[] = {__uuidof(IUnknown), __uuidof(IOleWindow), __uuidof(IEnumVARIANT)};
-  for (const IID& iid : others) {
+  const VARIANT self = Self();
+  struct Case {
+    const char* name;
+    IID iid;
+  };
+  const Case cases[] = {{"IUnknown", __uuidof(IUnknown)},
+                        {"IOleWindow", __uuidof(IOleWindow)},
+                        {"IEnumVARIANT", __uuidof(IEnumVARIANT)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IUnknown* offered = nullptr;
+    const bool standard_offers =
+        standard->QueryInterface(c.iid, reinterpret_cast<void**>(&offered)) == S_OK;
+    if (offered != nullptr) offered->Release();
     IUnknown* other = nullptr;
-    if (accessible->QueryInterface(iid, reinterpret_cast<void**>(&other)) != S_OK) continue;
+    const HRESULT asked = accessible->QueryInterface(c.iid, reinterpret_cast<void**>(&other));
+    if (!standard_offers) {
+      EXPECT_EQ(asked, E_NOINTERFACE) << "an interface that Windows' own object lacks";
+      EXPECT_EQ(other, nullptr);
+      continue;
+    }
+    ASSERT_EQ(asked, S_OK) << "an interface that Windows' own object offers";
     IUnknown* back = nullptr;
     ASSERT_EQ(other->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&back)), S_OK);
     EXPECT_EQ(back, identity) << "one object, one IUnknown";
@@ -113,6 +186,7 @@ TEST_F(AccessibilityTest, TheNameHoldsThroughEveryInterfaceOfTheObject) {
     other->Release();
   }
   identity->Release();
+  standard->Release();
   accessible->Release();
 }
 

@@ -1,6 +1,7 @@
 // The forms' window class and procedure on the Win32 backend, and the
 // message loop around them: class icons across applications, which static
 // controls are painted transparent, the end of a modal run, and WM_QUIT.
+// Where the focus goes after About is app_test's, which runs here too.
 
 #include "app/about.h"
 #include "app/main.h"
@@ -77,7 +78,7 @@ LRESULT CALLBACK WatchHiding(HWND window, UINT message, WPARAM wparam, LPARAM lp
   return DefSubclassProc(window, message, wparam, lparam);
 }
 
-TEST_F(FormWindowTest, AModalRunEnablesTheOwnerBeforeHidingAndGivesItTheFocusBack) {
+TEST_F(FormWindowTest, AModalRunEnablesTheOwnerBeforeHidingAndActivatesItAgain) {
   WriteSampleLists();
   Start();
   // From the program's loop, with the main window shown, as a person meets it.
@@ -85,7 +86,6 @@ TEST_F(FormWindowTest, AModalRunEnablesTheOwnerBeforeHidingAndGivesItTheFocusBac
     HWND main = Window(*Form1);
     for (const vorbix::testing::AboutClosing& way : vorbix::testing::WaysOfClosingAbout()) {
       SCOPED_TRACE(way.name);
-      Form1->Memo1->SetFocus();
       int enabled_at_hiding = -1;
       const ModalWatch watch([&](const Modal& modal) {
         auto& about = *static_cast<Tformabout*>(modal.form);
@@ -99,7 +99,6 @@ TEST_F(FormWindowTest, AModalRunEnablesTheOwnerBeforeHidingAndGivesItTheFocusBac
       EXPECT_EQ(enabled_at_hiding, 1);
       EXPECT_TRUE(IsWindowEnabled(main));
       EXPECT_EQ(GetActiveWindow(), main);
-      EXPECT_EQ(GetFocus(), Window(*Form1->Memo1));
     }
     application_.RequestTermination();
   });

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,13 @@ void ShowMainWindow() {
   Window(*Form1).show();
   Window(*Form1).activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(*Form1)));
+}
+
+// What Qt tells screen readers of `object`.
+const QAccessibleInterface& Heard(QObject& object) {
+  const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&object);
+  if (heard == nullptr) throw std::runtime_error("Qt gives screen readers nothing");
+  return *heard;
 }
 
 std::string AccessibleText(QObject& object, QAccessible::Text text) {
@@ -243,6 +251,10 @@ TEST_F(MainWindowQtTest, ScreenReadersHearTheWordBoxAndTheResultArea) {
   EXPECT_EQ(AccessibleText(ResultArea(), QAccessible::Name), main_values::kMemo1AccessibleName);
   EXPECT_EQ(AccessibleText(ResultArea(), QAccessible::Description),
             main_values::kMemo1AccessibleDescription);
+  // The main window is an ordinary window, which blocks nothing.
+  const QAccessibleInterface& window = Heard(Window(*Form1));
+  EXPECT_EQ(window.role(), QAccessible::Window);
+  EXPECT_FALSE(window.state().modal);
 }
 
 using AboutWindowQtTest = AboutWindowTest;
@@ -300,7 +312,12 @@ TEST_F(AboutWindowQtTest, LayoutValues) {
       EXPECT_EQ(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
       EXPECT_FALSE(label.autoFillBackground()) << "transparent";
 
-      // What a screen reader says of the button and the picture.
+      // What a screen reader says of the window, the button and the picture:
+      // a modal dialog, and OK its default button.
+      EXPECT_EQ(Heard(window).role(), QAccessible::Dialog);
+      EXPECT_TRUE(Heard(window).state().modal);
+      EXPECT_EQ(Heard(ok).role(), QAccessible::Button);
+      EXPECT_TRUE(Heard(ok).state().defaultButton);
       EXPECT_EQ(AccessibleText(ok, QAccessible::Name), about_values::kBitBtn1AccessibleName);
       EXPECT_EQ(AccessibleText(image, QAccessible::Name), about_values::kImage1AccessibleName);
 
