@@ -185,10 +185,11 @@ void ListPairWriter::MoveIntoPlace() {
   }
   turkish_.in_place = true;
   SyncFolder();
+  // Both lists are in: a backup left behind would only be a stray file. It
+  // goes while the marker still tells a later import that this one runs.
+  RemoveBackups(backups);
   Unmark();
   Reached(Step::kTurkishInPlace);
-  // Both lists are in: a backup left behind would only be a stray file.
-  RemoveBackups(backups);
 }
 
 // Without --force: never replaces a file, so a list that appeared since
@@ -277,8 +278,8 @@ void ListPairWriter::UndoEnglish(const Backups& backups, std::string message) {
     throw ImportError(message);
   }
   SyncFolder();
-  Unmark();
   RemoveBackups({{}, backups.turkish});
+  Unmark();
   throw ImportError(message);
 }
 
