@@ -65,18 +65,27 @@ class ImportCrashTest : public ::testing::Test {
     return test::RunProcess(VORBIX_LOOKUP_PATH, kWords, {.cwd = folder_.Path()});
   }
 
-  // Crashes the import at each step in turn; returns the steps it crashed
-  // at, as crashing_import names them.
-  std::vector<std::string> CrashAtEveryStep(bool links) {
+  // Whether `answer` is vorbix-lookup's for a list that is not there.
+  static bool NoList(const std::string& answer) {
+    return answer.starts_with("status 2\nout:\nerr:\nvorbix-lookup: share/") &&
+           (answer.ends_with(": File not found\n") || answer.ends_with(": Invalid filename\n"));
+  }
+
+  // Crashes the import at each step in turn, over the old pair with --force
+  // or, without `old_pair`, as the first import; returns the steps it
+  // crashed at, as crashing_import names them.
+  std::vector<std::string> CrashAtEveryStep(bool links, bool old_pair = true) {
     std::vector<std::string> crashed_at;
     const std::string refused =
         "status 2\nout:\nerr:\nvorbix-lookup: share/english: " + std::string(kImportBrokeOffText) +
         "\n";
     for (int step = 1; step < 100; ++step) {
       WriteOldPair();
+      if (!old_pair) fs::remove_all("share");
       std::vector<std::string> args = {std::to_string(step)};
       if (!links) args.push_back("--no-links");
-      args.insert(args.end(), {"--force", "dict/tiny.index"});
+      if (old_pair) args.push_back("--force");
+      args.push_back("dict/tiny.index");
       const ProcessResult crash =
           test::RunProcess(VORBIX_CRASHING_IMPORT_PATH, args, {.cwd = folder_.Path()});
       const std::size_t at = crash.err.find(test::kCrashedAt);
@@ -97,7 +106,8 @@ class ImportCrashTest : public ::testing::Test {
       EXPECT_EQ(crash.exit_code, -1);
 #endif
       const std::string answer = Answer(LookUp());
-      EXPECT_TRUE(answer == old_answer_ || answer == new_answer_ || answer == refused)
+      EXPECT_TRUE((old_pair ? answer == old_answer_ : NoList(answer)) || answer == new_answer_ ||
+                  answer == refused)
           << "vorbix-lookup after the crash:\n"
           << answer;
 
@@ -128,6 +138,11 @@ TEST_F(ImportCrashTest, OldListsKeptAsLinks) { Show(CrashAtEveryStep(true)); }
 // Where there are no hard links the backups are copies, and a crash may cut
 // one short.
 TEST_F(ImportCrashTest, OldListsKeptAsCopies) { Show(CrashAtEveryStep(false)); }
+
+// Without --force the lists are moved into place without replacing
+// anything, marked all the same: an English list without its Turkish one is
+// no pair either.
+TEST_F(ImportCrashTest, FirstImport) { Show(CrashAtEveryStep(true, false)); }
 
 }  // namespace
 }  // namespace vorbix
