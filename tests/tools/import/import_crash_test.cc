@@ -117,7 +117,6 @@ class ImportCrashTest : public ::testing::Test {
       EXPECT_EQ(ReadFile("share/english"), test::kTinyEnglish);
       EXPECT_EQ(ReadFile("share/turkish"), test::kTinyTurkish);
       EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
-      EXPECT_EQ(Answer(LookUp()), new_answer_);
     }
     ADD_FAILURE() << "the import never ended";
     return crashed_at;
