@@ -1,10 +1,13 @@
 #include "dictionary/lookup.h"
 
+#include "dictionary/word_lists.h"
+
 namespace vorbix {
 
 std::optional<std::string> LookUp(WordList& english, WordList& turkish, std::string_view text) {
   english.Open();
   turkish.Open();
+  RefuseBrokenImport(english, turkish);
   // An empty text matches no line, so there is nothing to scan for.
   if (text.empty()) return std::nullopt;
   const std::optional<std::uint64_t> passed = english.FindLineStartingWith(text);

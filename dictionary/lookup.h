@@ -13,7 +13,8 @@ namespace vorbix {
 // line that begins with `text` (exact bytes) and returns the Turkish line with
 // the same number, which is empty when the Turkish list is shorter. Returns
 // nothing when no English line matches; an empty text matches nothing.
-// Throws IOError when a list cannot be reopened or read.
+// Throws IOError when a list cannot be reopened or read, or when an import
+// broke off (RefuseBrokenImport()).
 std::optional<std::string> LookUp(WordList& english, WordList& turkish, std::string_view text);
 
 }  // namespace vorbix

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "dictionary/file_lock_posix.h"
 #include "dictionary/io_error.h"
 #include "dictionary/read_only_file.h"
 
@@ -57,14 +58,20 @@ std::string MissingFileText(const std::string& path) {
   }
 }
 
-// Whether `path` still names the file that `opened` describes.
-bool NamesFile(const std::string& path, const struct stat& opened) {
-  struct stat named;
-  return ::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-         named.st_ino == opened.st_ino;
-}
-
 }  // namespace
+
+int LockOpenedFile(int fd, const char* path, const struct stat& opened) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno;
+  // A file replaced between the open and the lock is no longer the list:
+  // the import that replaces the pair holds the lock on both the old and the
+  // new English list, and a reader that locked the old one after that would
+  // pair it with the new Turkish list.
+  struct stat named;
+  if (::stat(path, &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
+    return EWOULDBLOCK;
+  }
+  return 0;
+}
 
 void ReadOnlyFile::Open(const std::string& path) {
   Close();
@@ -82,12 +89,7 @@ void ReadOnlyFile::Open(const std::string& path) {
   if (fd < 0) ThrowOpenError(native, errno);
   int error = ::fstat(fd, &info) == 0 ? KindError(info) : errno;
   // The lock belongs to this open, so a second open here is refused too.
-  if (error == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) error = errno;
-  // A file replaced between the open and the lock is no longer the list:
-  // the import that replaces the pair holds the lock on both the old and the
-  // new English list, and a reader that locked the old one after that would
-  // pair it with the new Turkish list.
-  if (error == 0 && !NamesFile(native, info)) error = EWOULDBLOCK;
+  if (error == 0) error = LockOpenedFile(fd, native.c_str(), info);
   if (error != 0) {
     ::close(fd);
     ThrowOpenError(native, error);

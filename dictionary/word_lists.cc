@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "dictionary/import_marker.h"
+
 namespace vorbix {
 
 bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& report,
@@ -14,6 +16,8 @@ bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& repo
     current = kTurkishPath;
     turkish.Bind(std::string(kTurkishPath));
     turkish.Open();
+    current = kEnglishPath;
+    RefuseBrokenImport(english, turkish);
     return true;
   } catch (const std::exception& error) {
     report(current, error.what());
@@ -23,6 +27,12 @@ bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& repo
   CloseWordLists(english, turkish);
   request_termination();
   return false;
+}
+
+void RefuseBrokenImport(WordList& english, WordList& turkish) {
+  if (!ImportBrokeOff(ImportMarkerBeside(english.Path()))) return;
+  CloseWordLists(english, turkish);
+  throw IOError(kImportBrokeOffText);
 }
 
 void CloseWordLists(WordList& english, WordList& turkish) {

@@ -17,10 +17,15 @@ inline constexpr std::string_view kTurkishPath = "share/turkish";
 using OpenFailure = std::function<void(std::string_view path, std::string_view message)>;
 
 // The start-up opening: binds and opens `english`, then `turkish`. When any
-// of it fails, calls `report`, closes whichever list is open (English first),
-// calls `request_termination` and returns false. Nothing escapes it.
+// of it fails, or an import broke off (RefuseBrokenImport()), calls `report`, closes whichever list
+// is open (English first), calls `request_termination` and returns false. Nothing escapes it.
 bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& report,
                    const std::function<void()>& request_termination);
+
+// After both lists are open: when an import that broke off marked their
+// folder (see import_marker.h), closes both, since the next import must be
+// able to mend them, and throws IOError with kImportBrokeOffText.
+void RefuseBrokenImport(WordList& english, WordList& turkish);
 
 // The ending steps: closes each list that is open, English first.
 void CloseWordLists(WordList& english, WordList& turkish);

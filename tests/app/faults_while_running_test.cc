@@ -26,6 +26,7 @@
 
 #include "app/main.h"
 #include "app/program.h"
+#include "dictionary/import_marker.h"
 #include "gui/error_text.h"
 #include "gui/testing.h"
 #include "tests/app/main_window_fixture.h"
@@ -191,6 +192,10 @@ const Fault kFaults[] = {
        std::filesystem::create_symlink("/dev/zero", "share/turkish");
      },
      [](const TempFolder& folder) { PutBack(folder, "share/turkish", kTurkish); }, true, false},
+    // Both lists are let go, so that the next import can mend them.
+    {"An import broke off and left its marker", kImportBrokeOffText,
+     [](const TempFolder& folder) { folder.Write("share/.import-in-progress", ""); },
+     [](const TempFolder&) { std::filesystem::remove("share/.import-in-progress"); }, false, false},
 };
 
 TEST_F(MainWindowTest, EachFaultShowsTheErrorKeepsTheResultAndPassesOnceMended) {

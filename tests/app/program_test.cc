@@ -76,6 +76,9 @@ TEST(ProgramDeathTest, StartUpWithAListMissingReportsItShowsTheWindowAndEnds) {
       {{}, "app_test: share/english: Invalid filename"},
       {{"share/english"}, "app_test: share/turkish: File not found"},
       {{"share/turkish"}, "app_test: share/english: File not found"},
+      {{"share/english", "share/turkish", "share/.import-in-progress"},
+       "app_test: share/english: The word lists come from an import that broke off: run "
+       "vorbix-import again to finish it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error_line);

@@ -4,9 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "dictionary/import_marker.h"
+#include "dictionary/lookup.h"
 #include "tests/support/temp_folder.h"
 
 namespace vorbix {
@@ -82,6 +93,75 @@ TEST_F(WordListsTest, ListInUseElsewhereIsLikeAMissingOne) {
   EXPECT_FALSE(Open());
   EXPECT_EQ(reports_, std::vector<std::string>{"share/turkish: Access denied"});
   EXPECT_FALSE(english_.IsOpen());
+}
+
+// Holds `path` as a running import holds its marker, for the life of the
+// object.
+class HeldAsByAnImport {
+ public:
+  explicit HeldAsByAnImport(const std::string& path) {
+#ifdef _WIN32
+    handle_ = ::CreateFileA(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
+#else
+    fd_ = ::open(path.c_str(), O_RDONLY);
+    EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+#endif
+  }
+  ~HeldAsByAnImport() {
+#ifdef _WIN32
+    ::CloseHandle(handle_);
+#else
+    ::close(fd_);
+#endif
+  }
+  HeldAsByAnImport(const HeldAsByAnImport&) = delete;
+  HeldAsByAnImport& operator=(const HeldAsByAnImport&) = delete;
+
+ private:
+#ifdef _WIN32
+  HANDLE handle_;
+#else
+  int fd_;
+#endif
+};
+
+// A marker that no import holds was left by one that broke off, perhaps
+// between its renames: the pair is refused, at start-up and at a lookup, and
+// both lists are let go so that the next import can mend them. One that an
+// import holds is its own business: the locks on the lists keep the pair
+// whole meanwhile.
+TEST_F(WordListsTest, PairThatAnImportLeftBrokenOffIsRefused) {
+  folder_.Write("share/english", "apple\n");
+  folder_.Write("share/turkish", "elma\n");
+  const std::string marker = "share/" + std::string(kImportMarkerName);
+  folder_.Write(marker, "english .english.abcdef\n");
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(reports_,
+            std::vector<std::string>{"share/english: " + std::string(kImportBrokeOffText)});
+  EXPECT_EQ(terminations_, 1);
+  EXPECT_FALSE(english_.IsOpen());
+  EXPECT_FALSE(turkish_.IsOpen());
+
+  {
+    const HeldAsByAnImport held(marker);
+    reports_.clear();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(LookUp(english_, turkish_, "apple"), "elma");
+  }
+  try {
+    LookUp(english_, turkish_, "apple");
+    ADD_FAILURE() << "no refusal";
+  } catch (const IOError& error) {
+    EXPECT_STREQ(error.what(), kImportBrokeOffText);
+  }
+  EXPECT_FALSE(english_.IsOpen());
+  EXPECT_FALSE(turkish_.IsOpen());
+
+  std::filesystem::remove(marker);
+  EXPECT_EQ(LookUp(english_, turkish_, "apple"), "elma");
 }
 
 TEST_F(WordListsTest, EndingStepsCloseWhatIsOpen) {

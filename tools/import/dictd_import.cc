@@ -137,7 +137,8 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
   const std::string& index_path = request.index_path;
   const std::string dict_path =
       request.dict_path.empty() ? DefaultDictPath(index_path) : request.dict_path;
-  ListPairWriter writer(request.output_folder / "share", request.replace);
+  ListPairWriter writer(request.output_folder / "share", request.replace, request.file_calls);
+  writer.OnNotice(request.notice);
   // Before any reading, so that a refusal comes at once.
   writer.CheckTargets();
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/import/list_pair_writer.h"
+
 namespace vorbix {
 
 // What the import holds in memory at most: the whole index, and the
@@ -49,6 +51,10 @@ struct ImportRequest {
   bool replace = false;
   ImportLimits limits = {};
   ImportProgress progress = {};
+  // Told what was done about an import that broke off (ListPairWriter).
+  ListPairWriter::Notice notice = {};
+  // How the lists are written and moved into place.
+  ListPairWriter::FileCalls file_calls = ListPairWriter::SystemCalls();
 };
 
 // The data file beside an index: its name with ".index" (when it ends so)

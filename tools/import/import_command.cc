@@ -13,9 +13,14 @@
 namespace vorbix {
 
 int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::ostream& err,
-                     bool show_progress) {
+                     bool show_progress, const ListPairWriter::FileCalls& calls) {
   ImportRequest request = MakeImportRequest(command_line);
+  request.file_calls = calls;
   ProgressDisplay display(err, show_progress);
+  request.notice = [&display, &err](const std::string& text) {
+    display.Clear();
+    err << "vorbix-import: " << text << '\n';
+  };
   request.progress = [&display](ImportStage stage, std::uint64_t done, std::uint64_t total) {
     display.Update(stage, done, total);
   };
@@ -50,7 +55,7 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
 }
 
 int ImportMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-               bool show_progress) {
+               bool show_progress, const ListPairWriter::FileCalls& calls) {
   ProgramDescription program;
   program.name = "vorbix-import";
   program.usage = kImportUsage;
@@ -58,7 +63,7 @@ int ImportMain(std::span<const std::string_view> args, std::ostream& out, std::o
   program.check_operands = ImportOperandsError;
   program.failure_status = kImportFailed;
   return RunProgram(program, args, out, err, [&](const CommandLine& command_line) {
-    return RunImportCommand(command_line, out, err, show_progress);
+    return RunImportCommand(command_line, out, err, show_progress, calls);
   });
 }
 

@@ -1,6 +1,7 @@
-// The list pair writer's system calls on POSIX systems. link() never
-// replaces a file, which is how a list is put in place without --force.
+// The list pair writer's system calls on POSIX systems. Locks are flock()'s,
+// as the readers take them (dictionary/file_lock_posix.h).
 #include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "dictionary/file_lock_posix.h"
 #include "tools/import/list_pair_steps.h"
 #include "tools/import/list_pair_writer.h"
 #include "tools/import/utf8_path.h"
@@ -20,12 +22,30 @@ namespace {
 namespace fs = std::filesystem;
 using list_pair::Exists;
 using list_pair::Fail;
-using list_pair::FailExists;
 
 std::string SystemText(int error) { return std::strerror(error); }
 
-// "" when `succeeded`, else the reason errno holds.
-std::string Outcome(bool succeeded) { return succeeded ? std::string() : SystemText(errno); }
+bool FlushToDisk(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
+
+// A file system that cannot tell whether the name is free leaves a moment
+// for another program to take it between the look and the rename.
+bool MoveUnlessThere(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
+  if (Exists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
 
 }  // namespace
 
@@ -38,58 +58,93 @@ ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
   calls.rename = [](const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
   };
+  calls.move = MoveUnlessThere;
   calls.unlink = [](const fs::path& path) { return ::unlink(path.c_str()) == 0; };
   calls.copy = [](const fs::path& from, const fs::path& to) {
     std::error_code error;
     // A link stays a link: the copy is to put back what was there.
     if (fs::is_symlink(fs::symlink_status(from, error))) {
       fs::copy_symlink(from, to, error);
+      if (!error) return true;
     } else {
       fs::copy_file(from, to, error);
+      if (!error) return FlushToDisk(to);
     }
-    if (!error) return true;
     errno = error.value();
     return false;
   };
+  calls.write = [](std::FILE* file, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  };
+  calls.sync = [](std::FILE* file) {
+    return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+  };
+  calls.sync_folder = [](const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+  };
   return calls;
 }
+
+namespace {
+
+// Locks the new file `fd` at `path` for as long as the copy of the
+// descriptor in `holds` lives, and opens it for writing. A reader that tries
+// it meanwhile is refused, and a later import sees that it is in use.
+std::FILE* HoldAndOpen(int fd, const fs::path& path, std::vector<std::intptr_t>& holds) {
+  const int hold = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+  std::FILE* file = hold < 0 ? nullptr : ::fdopen(fd, "wb");
+  if (file == nullptr) {
+    const int error = errno;
+    if (hold >= 0) ::close(hold);
+    ::close(fd);
+    ::unlink(path.c_str());
+    Fail(path, "cannot open", SystemText(error));
+  }
+  holds.push_back(hold);
+  return file;
+}
+
+}  // namespace
 
 void ListPairWriter::OpenTemp(Target& target) {
   std::string pattern = (folder_ / ("." + target.path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) Fail(target.path, "cannot create a temporary file beside it", SystemText(errno));
-  target.temp = pattern;
-  target.file = ::fdopen(fd, "wb");
-  if (target.file == nullptr) {
-    const int error = errno;
-    ::close(fd);
-    Fail(target.temp, "cannot open", SystemText(error));
-  }
   // The lists are read by people and programs alike, as a file made by
   // `cp` would be; mkstemp() makes it private to its owner.
   const mode_t mask = ::umask(0);
   ::umask(mask);
   if (!calls_.fchmod(fd, 0666 & ~mask)) {
-    Fail(target.path, "cannot set its permissions", SystemText(errno));
+    const int error = errno;
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    Fail(target.path, "cannot set its permissions", SystemText(error));
   }
+  target.file = HoldAndOpen(fd, pattern, held_);
+  target.temp = pattern;
 }
 
-std::string ListPairWriter::WriteError() { return SystemText(errno); }
-
-void ListPairWriter::Complete(Target& target) {
-  std::FILE* file = target.file;
-  target.file = nullptr;
-  const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-  const int error = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!flushed || !closed) Fail(target.temp, "cannot write", SystemText(flushed ? errno : error));
+std::FILE* ListPairWriter::CreateMarker(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST) {
+      Fail(path, "another import is replacing the word lists", "wait for it, then import again");
+    }
+    Fail(path, "cannot create", SystemText(errno));
+  }
+  std::vector<std::intptr_t> hold;
+  std::FILE* file = HoldAndOpen(fd, path, hold);
+  marker_hold_ = hold.front();
+  return file;
 }
 
-std::string ListPairWriter::Replace(const fs::path& from, const fs::path& to) {
-  return Outcome(calls_.rename(from, to));
-}
+std::string ListPairWriter::LastError() { return SystemText(errno); }
 
-std::string ListPairWriter::Remove(const fs::path& path) { return Outcome(calls_.unlink(path)); }
+bool ListPairWriter::LastErrorIsExists() { return errno == EEXIST; }
 
 bool ListPairWriter::Hold(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -97,13 +152,8 @@ bool ListPairWriter::Hold(const fs::path& path) {
     if (errno == ENOENT) return true;
     Fail(path, "cannot lock", SystemText(errno));
   }
-  // As the readers do: flock(), then a look that the file locked is still
-  // the one at `path`, since it may have been replaced in between.
   struct stat opened;
-  struct stat named;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 ||
-      ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
-      opened.st_ino != named.st_ino) {
+  if (::fstat(fd, &opened) != 0 || LockOpenedFile(fd, path.c_str(), opened) != 0) {
     ::close(fd);
     return false;
   }
@@ -111,58 +161,6 @@ bool ListPairWriter::Hold(const fs::path& path) {
   return true;
 }
 
-void ListPairWriter::HoldNewEnglish() { Hold(english_.temp); }
-
-void ListPairWriter::Release() {
-  for (const std::intptr_t fd : held_) ::close(static_cast<int>(fd));
-  held_.clear();
-}
-
-// A hard link costs nothing, but not every file system has them; a copy
-// does as well. Without either nothing may be replaced, as the old list
-// could not be put back.
-bool ListPairWriter::KeepOld(const fs::path& path, const fs::path& backup) {
-  if (!Exists(path)) return false;
-  constexpr std::string_view kCannotKeep = "cannot keep the old list to put back";
-  if (calls_.link(path, backup)) return true;
-  // A file that another program made at that name meanwhile is its own.
-  if (errno == EEXIST) Fail(path, kCannotKeep, PathText(backup) + " exists already");
-  if (!calls_.copy(path, backup)) {
-    const int error = errno;
-    // What a copy cut short may have left.
-    if (error != EEXIST) ::unlink(backup.c_str());
-    Fail(path, kCannotKeep, SystemText(error));
-  }
-  // A later import tells by this lock that the copy is no leftover.
-  Hold(backup);
-  return true;
-}
-
-// Where a folder cannot be synced the renames stand all the same, only
-// less surely after a power cut: that is no reason to stop halfway.
-void ListPairWriter::SyncFolder() {
-  const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// On a file system without hard links, rename() after a look, which leaves
-// a moment for another program to create the file in between.
-void ListPairWriter::PlaceWithoutReplacing(const Target& target) {
-  if (calls_.link(target.temp, target.path)) {
-    ::unlink(target.temp.c_str());
-    return;
-  }
-  const int error = errno;
-  if (error == EEXIST) FailExists(target.path);
-  if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != ENOSYS) {
-    Fail(target.path, "cannot move into place", SystemText(error));
-  }
-  if (Exists(target.path)) FailExists(target.path);
-  if (!calls_.rename(target.temp, target.path)) {
-    Fail(target.path, "cannot move into place", SystemText(errno));
-  }
-}
+void ListPairWriter::LetGo(std::intptr_t hold) { ::close(static_cast<int>(hold)); }
 
 }  // namespace vorbix

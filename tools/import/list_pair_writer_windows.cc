@@ -1,6 +1,6 @@
 // The list pair writer's system calls on Windows. MoveFileExW without
-// MOVEFILE_REPLACE_EXISTING never replaces a file, as link() does not
-// elsewhere.
+// MOVEFILE_REPLACE_EXISTING never replaces a file: every move onto a name
+// that must be free goes so.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -20,16 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using list_pair::Fail;
 
-// "" when `succeeded`, else the reason the last call left.
-std::string Outcome(BOOL succeeded) {
-  return succeeded ? std::string() : SystemText(::GetLastError());
-}
-
 bool IsExistsError(DWORD error) {
   return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
 }
-
-constexpr DWORD kReplace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
 
 // A name in `folder` that nothing has yet: ".<name>.XXXXXX". Another program
 // may take it before it is used, so whatever makes the file there must not
@@ -45,6 +38,51 @@ fs::path FreeName(const fs::path& folder, std::string_view name) {
   }
 }
 
+bool FlushToDisk(const fs::path& path) {
+  const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const BOOL flushed = ::FlushFileBuffers(handle);
+  const DWORD error = ::GetLastError();
+  ::CloseHandle(handle);
+  ::SetLastError(error);
+  return flushed != FALSE;
+}
+
+// Creates `path`, which must not exist, for writing, and keeps a second
+// handle on it in `hold`: readers, which share nothing, cannot open the file
+// while that is open, and a later import sees it in use. Both handles share
+// deleting, so that the file can still be moved. Null, with the last error
+// set, when it cannot be made.
+std::FILE* CreateHeld(const fs::path& path, std::intptr_t& hold) {
+  const HANDLE handle =
+      ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  const HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const int fd = held == INVALID_HANDLE_VALUE
+                     ? -1
+                     : ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
+  std::FILE* file = fd < 0 ? nullptr : ::_fdopen(fd, "wb");
+  if (file == nullptr) {
+    const DWORD error = held == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_TOO_MANY_OPEN_FILES;
+    if (fd >= 0) {
+      ::_close(fd);
+    } else {
+      ::CloseHandle(handle);
+    }
+    if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
+    ::DeleteFileW(path.c_str());
+    ::SetLastError(error);
+    return nullptr;
+  }
+  hold = reinterpret_cast<std::intptr_t>(held);
+  return file;
+}
+
 }  // namespace
 
 ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
@@ -54,85 +92,76 @@ ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
   };
   // bFailIfExists: a name that another program took meanwhile stays its own.
   calls.copy = [](const fs::path& from, const fs::path& to) {
-    return ::CopyFileW(from.c_str(), to.c_str(), TRUE) != FALSE;
+    return ::CopyFileW(from.c_str(), to.c_str(), TRUE) != FALSE && FlushToDisk(to);
   };
   calls.rename = [](const fs::path& from, const fs::path& to) {
-    return ::MoveFileExW(from.c_str(), to.c_str(), kReplace) != FALSE;
+    return ::MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
   };
   calls.move = [](const fs::path& from, const fs::path& to) {
     return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
   };
   calls.unlink = [](const fs::path& path) { return ::DeleteFileW(path.c_str()) != FALSE; };
+  // The C library's writes leave no reason of Windows' own.
+  calls.write = [](std::FILE* file, std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) return true;
+    ::SetLastError(ERROR_WRITE_FAULT);
+    return false;
+  };
+  calls.sync = [](std::FILE* file) {
+    if (std::fflush(file) != 0) {
+      ::SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
+    return ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)))) != FALSE;
+  };
+  // MOVEFILE_WRITE_THROUGH has each move on the disk before it returns.
+  calls.sync_folder = [](const fs::path&) { return true; };
   return calls;
 }
 
 void ListPairWriter::OpenTemp(Target& target) {
   for (;;) {
     const fs::path temp = FreeName(folder_, PathText(target.path.filename()));
-    // CREATE_NEW: the file is this writer's own, even should another program
-    // pick the same name meanwhile.
-    const HANDLE handle = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-      const DWORD error = ::GetLastError();
-      if (IsExistsError(error)) continue;
+    std::intptr_t hold = 0;
+    if (std::FILE* file = CreateHeld(temp, hold)) {
+      held_.push_back(hold);
+      target.temp = temp;
+      target.file = file;
+      return;
+    }
+    // Another program took the name meanwhile.
+    const DWORD error = ::GetLastError();
+    if (!IsExistsError(error)) {
       Fail(target.path, "cannot create a temporary file beside it", SystemText(error));
     }
-    target.temp = temp;
-    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
-    target.file = fd < 0 ? nullptr : ::_fdopen(fd, "wb");
-    if (target.file == nullptr) {
-      if (fd < 0) {
-        ::CloseHandle(handle);
-      } else {
-        ::_close(fd);
-      }
-      Fail(temp, "cannot open", SystemText(ERROR_TOO_MANY_OPEN_FILES));
+  }
+}
+
+std::FILE* ListPairWriter::CreateMarker(const fs::path& path) {
+  std::intptr_t hold = 0;
+  std::FILE* file = CreateHeld(path, hold);
+  if (file == nullptr) {
+    const DWORD error = ::GetLastError();
+    if (IsExistsError(error)) {
+      Fail(path, "another import is replacing the word lists", "wait for it, then import again");
     }
-    return;
+    Fail(path, "cannot create", SystemText(error));
   }
+  marker_hold_ = hold;
+  return file;
 }
 
-// The C library's writes leave no reason of Windows' own.
-std::string ListPairWriter::WriteError() { return SystemText(ERROR_WRITE_FAULT); }
+std::string ListPairWriter::LastError() { return SystemText(::GetLastError()); }
 
-void ListPairWriter::Complete(Target& target) {
-  std::FILE* file = target.file;
-  target.file = nullptr;
-  bool flushed = std::fflush(file) == 0;
-  DWORD error = flushed ? 0 : static_cast<DWORD>(ERROR_WRITE_FAULT);
-  if (flushed && !::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file))))) {
-    flushed = false;
-    error = ::GetLastError();
-  }
-  const bool closed = std::fclose(file) == 0;
-  if (!flushed || !closed) {
-    Fail(target.temp, "cannot write", SystemText(flushed ? ERROR_WRITE_FAULT : error));
-  }
-}
-
-std::string ListPairWriter::Replace(const fs::path& from, const fs::path& to) {
-  if (!held_english_.empty() && to == held_english_) {
-    // Putting the old English list back over the held new one: the new one
-    // steps aside (readers find no list meanwhile), to be removed with the
-    // temporary files.
-    const fs::path aside = FreeName(folder_, PathText(to.filename()));
-    if (!calls_.rename(to, aside)) return Outcome(FALSE);
-    held_english_ = aside;
-    english_.temp = aside;
-  }
-  if (!calls_.rename(from, to)) return Outcome(FALSE);
-  if (from == held_english_) held_english_ = to;
-  return "";
-}
-
-std::string ListPairWriter::Remove(const fs::path& path) { return Outcome(calls_.unlink(path)); }
+bool ListPairWriter::LastErrorIsExists() { return IsExistsError(::GetLastError()); }
 
 // Readers open a list without sharing, so a list that one of them holds can
 // be neither replaced nor moved away: a reader that opened the old English
 // list makes the first rename fail, before anything is replaced. A file
 // that the writer held itself could not be replaced either, so here the
-// lock is only looked at, not kept.
+// lock is only looked at, not kept. Access is denied to a file that is about
+// to go, which its import is removing.
 bool ListPairWriter::Hold(const fs::path& path) {
   const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -142,59 +171,13 @@ bool ListPairWriter::Hold(const fs::path& path) {
   }
   const DWORD error = ::GetLastError();
   if (error == ERROR_FILE_NOT_FOUND) return true;
-  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return false;
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+      error == ERROR_ACCESS_DENIED) {
+    return false;
+  }
   Fail(path, "cannot lock", SystemText(error));
 }
 
-// Opened for reading, so that a reader's open without sharing fails, and
-// shared for deleting, so that it can still be moved.
-void ListPairWriter::HoldNewEnglish() {
-  const HANDLE handle =
-      ::CreateFileW(english_.temp.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    Fail(english_.temp, "cannot lock", SystemText(::GetLastError()));
-  }
-  held_.push_back(reinterpret_cast<std::intptr_t>(handle));
-  held_english_ = english_.temp;
-}
-
-void ListPairWriter::Release() {
-  for (const std::intptr_t handle : held_) ::CloseHandle(reinterpret_cast<HANDLE>(handle));
-  held_.clear();
-  held_english_.clear();
-}
-
-// A hard link costs nothing, but not every file system has them (FAT on a
-// USB stick, where a portable program may well live); a copy does as well.
-// Without either nothing may be replaced, as the old list could not be put
-// back.
-bool ListPairWriter::KeepOld(const fs::path& path, const fs::path& backup) {
-  if (!list_pair::Exists(path)) return false;
-  constexpr std::string_view kCannotKeep = "cannot keep the old list to put back";
-  if (calls_.link(path, backup)) return true;
-  // A file that another program made at that name meanwhile is its own.
-  if (IsExistsError(::GetLastError())) {
-    Fail(path, kCannotKeep, PathText(backup) + " exists already");
-  }
-  if (calls_.copy(path, backup)) return true;
-  const DWORD error = ::GetLastError();
-  // What a copy cut short may have left.
-  if (!IsExistsError(error)) ::DeleteFileW(backup.c_str());
-  Fail(path, kCannotKeep, SystemText(error));
-}
-
-// MOVEFILE_WRITE_THROUGH has each move on the disk before it returns.
-void ListPairWriter::SyncFolder() {}
-
-void ListPairWriter::PlaceWithoutReplacing(const Target& target) {
-  if (calls_.move(target.temp, target.path)) {
-    if (target.temp == held_english_) held_english_ = target.path;
-    return;
-  }
-  const DWORD error = ::GetLastError();
-  if (IsExistsError(error)) list_pair::FailExists(target.path);
-  Fail(target.path, "cannot move into place", SystemText(error));
-}
+void ListPairWriter::LetGo(std::intptr_t hold) { ::CloseHandle(reinterpret_cast<HANDLE>(hold)); }
 
 }  // namespace vorbix

@@ -19,7 +19,9 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "dictionary/import_marker.h"
 #include "dictionary/io_error.h"
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
@@ -293,15 +295,15 @@ TEST(ListPairWriterTest, OldListThatCannotBeKeptIsNotReplaced) {
   }
 }
 
-// Neither list can go in nor the old English list back: the new English list
-// goes too, so that readers find no list rather than a mixed pair, and the
-// next import puts the old pair back.
-TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackTakesTheNewOneAway) {
+// Neither the Turkish list can go in nor the old English list back: the new
+// English list is out again, so that readers find no list rather than a
+// mixed pair, and the next import puts the old pair back.
+TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackIsNamedAndPutBackNextTime) {
   const testing::TempFolder folder;
   WriteOldPair(folder);
   ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
   calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
-  calls.rename = FailingWhere(calls.rename, FromBackup, kReadOnly);
+  calls.move = FailingWhere(calls.move, FromBackup, kReadOnly);
   const std::string error = ReplaceWith(calls);
   const std::string backup = NameStartingWith("share", ".english.old.");
   ASSERT_NE(backup, "") << "the old list is gone";
@@ -309,15 +311,20 @@ TEST(ListPairWriterTest, OldEnglishListThatCannotBePutBackTakesTheNewOneAway) {
   EXPECT_EQ(error, InShare("turkish") + ": cannot move into place: " + Reason(kIoError) +
                        "; the old " + InShare("english") + " could not be put back (" +
                        Reason(kReadOnly) + "): it is kept as " + InShare(backup) +
-                       ", and the old " + InShare("turkish") + " is still in place; the new " +
-                       InShare("english") + " is taken away");
+                       "; import again to put it back");
   EXPECT_EQ(LookUpApple(), "error: File not found");
 
+  std::vector<std::string> told;
   ListPairWriter next("share", false);
+  next.OnNotice([&told](const std::string& text) { told.push_back(text); });
   EXPECT_EQ(testing::ErrorOf<ImportError>([&] { next.CheckTargets(); }),
             InShare("english") + ": already exists (give --force to replace the word lists)");
   EXPECT_EQ(LookUpApple(), kOldPair);
   EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(
+      told.front(),
+      InShare("english") + ": the old list put back, as the import that broke off had it before");
 }
 
 // A file that another program made at the backup's name between the look
@@ -339,23 +346,35 @@ TEST(ListPairWriterTest, FileThatTakesTheBackupNameIsLeftAlone) {
   EXPECT_EQ(LookUpApple(), kOldPair);
 }
 
-TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenAwayIsNamed) {
+// The marker stays then: readers refuse the mixed pair, and the next import
+// finishes the work.
+TEST(ListPairWriterTest, NewEnglishListThatCannotBeTakenOutIsNamed) {
+  const std::string refused = std::string("error: ") + kImportBrokeOffText;
   for (const bool replace : {true, false}) {
     SCOPED_TRACE(replace ? "--force" : "without --force");
     const testing::TempFolder folder;
-    fs::create_directory("share");
+    if (replace) {
+      WriteOldPair(folder);
+    } else {
+      fs::create_directory("share");
+    }
     ListPairWriter::FileCalls calls = ListPairWriter::SystemCalls();
-    calls.link = FailingWhere(calls.link, IntoTurkish, kIoError);
     calls.move = FailingWhere(calls.move, IntoTurkish, kIoError);
     calls.rename = FailingWhere(calls.rename, IntoTurkish, kIoError);
-    calls.unlink = [](const fs::path&) {
-      SetSystemError(kReadOnly);
-      return false;
-    };
-    EXPECT_EQ(ReplaceWith(calls, replace),
-              InShare("turkish") + ": cannot move into place: " + Reason(kIoError) + "; the new " +
-                  InShare("english") + " could not be taken away again (" + Reason(kReadOnly) +
-                  ")");
+    calls.move = FailingWhere(
+        calls.move,
+        [](const fs::path& from, const fs::path&) { return from.filename() == "english"; },
+        kReadOnly);
+    const std::string error = ReplaceWith(calls, replace);
+    EXPECT_EQ(error, InShare("turkish") + ": cannot move into place: " + Reason(kIoError) +
+                         "; the new " + InShare("english") + " could not be taken out again (" +
+                         Reason(kReadOnly) + "): import again to finish");
+    // Without an old Turkish list there is nothing to pair the new English one with.
+    EXPECT_EQ(LookUpApple(), replace ? refused : "error: File not found");
+    ListPairWriter next("share", true);
+    next.CheckTargets();
+    EXPECT_EQ(LookUpApple(), kNewPair);
+    EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
   }
 }
 
@@ -427,17 +446,20 @@ TEST(ListPairWriterTest, ListHeldByAReaderIsNotReplaced) {
   }
 }
 
-// An import that dies at each step in turn leaves what the next import
-// mends into a whole pair: the old one while the Turkish list is not in,
-// else the new one.
+// An import that dies at each step in turn leaves readers a whole pair or a
+// refusal, and the next import mends it into a whole pair: the old one while
+// the English list is not in, else the new one. (A writer dropped while the
+// renames are under way leaves its files as a crash would.)
 TEST(ListPairWriterTest, ImportCutShortIsMendedByTheNext) {
   struct Case {
     ListPairWriter::Step dies_at;
+    std::string_view reader_finds;
     std::string_view pair_after;
   };
-  for (const Case& c : {Case{ListPairWriter::Step::kOldListsKept, kOldPair},
-                        Case{ListPairWriter::Step::kEnglishInPlace, kOldPair},
-                        Case{ListPairWriter::Step::kTurkishInPlace, kNewPair}}) {
+  const std::string refused = std::string("error: ") + kImportBrokeOffText;
+  for (const Case& c : {Case{ListPairWriter::Step::kOldListsKept, kOldPair, kOldPair},
+                        Case{ListPairWriter::Step::kEnglishInPlace, refused, kNewPair},
+                        Case{ListPairWriter::Step::kTurkishInPlace, kNewPair, kNewPair}}) {
     SCOPED_TRACE(StepName(c.dies_at));
     const testing::TempFolder folder;
     WriteOldPair(folder);
@@ -456,6 +478,7 @@ TEST(ListPairWriterTest, ImportCutShortIsMendedByTheNext) {
       AddNewPair(writer);
       EXPECT_THROW(writer.Commit(), Crash);
     }
+    EXPECT_EQ(LookUpApple(), c.reader_finds);
     ListPairWriter next("share", true);
     next.CheckTargets();
     EXPECT_EQ(LookUpApple(), c.pair_after);
@@ -463,17 +486,38 @@ TEST(ListPairWriterTest, ImportCutShortIsMendedByTheNext) {
   }
 }
 
-TEST(ListPairWriterTest, LeftoverThatCannotBeToldIsNamed) {
+// Without a marker the lists in place are whole: what an import left beside
+// them goes, a file of the user's does not, and each removal is told.
+TEST(ListPairWriterTest, LeftoversWithoutAMarkerAreRemovedAndTold) {
   const testing::TempFolder folder;
   folder.Write("share/english", "new\n");
   folder.Write("share/turkish", "yeni\n");
   folder.Write("share/.english.old.abc123", "old\n");
+  folder.Write("share/.turkish.Xy12zW", "half a li");
+  folder.Write("share/.english.bak", "the user's\n");
+  std::vector<std::string> told;
   ListPairWriter writer("share", true);
-  EXPECT_EQ(testing::ErrorOf<ImportError>([&] { writer.CheckTargets(); }),
-            testing::NativePath("share/.english.old.abc123") +
-                ": left by an import that broke off: the old English list; check the lists, "
-                "then remove it");
-  EXPECT_EQ(ReadFile("share/.english.old.abc123"), "old\n");
+  writer.OnNotice([&told](const std::string& text) { told.push_back(text); });
+  writer.CheckTargets();
+  EXPECT_EQ(Names("share"), (std::set<std::string>{".english.bak", "english", "turkish"}));
+  EXPECT_EQ(std::set<std::string>(told.begin(), told.end()),
+            (std::set<std::string>{
+                InShare(".english.old.abc123") + ": removed, left by an import that broke off",
+                InShare(".turkish.Xy12zW") + ": removed, left by an import that broke off"}));
+}
+
+// A marker cut short while it was being written came before any rename.
+TEST(ListPairWriterTest, MarkerWithoutItsWholeRecordLeavesTheListsAsTheyAre) {
+  const testing::TempFolder folder;
+  WriteOldPair(folder);
+  folder.Write("share/.english.Ab12Cd", "banana\napple\n");
+  folder.Write("share/.turkish.Ef34Gh", "muz\nelma\n");
+  folder.Write("share/" + std::string(kImportMarkerName), "english .english.Ab12Cd\ntur");
+  EXPECT_EQ(LookUpApple(), std::string("error: ") + kImportBrokeOffText);
+  ListPairWriter writer("share", true);
+  writer.CheckTargets();
+  EXPECT_EQ(LookUpApple(), kOldPair);
+  EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish"}));
 }
 
 TEST(ListPairWriterTest, FolderThatCannotBeMade) {

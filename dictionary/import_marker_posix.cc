@@ -1,0 +1,29 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "dictionary/import_marker.h"
+
+namespace vorbix {
+
+bool ImportBrokeOff(const std::string& marker_path) {
+  std::string native = marker_path;
+  std::replace(native.begin(), native.end(), '\\', '/');
+  struct stat info;
+  if (::stat(native.c_str(), &info) != 0) return false;
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  // Gone meanwhile: its import has ended. One that cannot be opened cannot
+  // be told from a broken import's.
+  if (fd < 0) return errno != ENOENT;
+  // Shared, so that two readers that look at once do not take each other
+  // for an import.
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+  ::close(fd);
+  return !held;
+}
+
+}  // namespace vorbix

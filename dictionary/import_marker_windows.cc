@@ -1,0 +1,37 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "dictionary/import_marker.h"
+#include "platform/windows_text.h"
+
+namespace vorbix {
+
+bool ImportBrokeOff(const std::string& marker_path) {
+  std::string native = marker_path;
+  std::replace(native.begin(), native.end(), '/', '\\');
+  const std::optional<std::wstring> wide = Widen(native);
+  if (!wide || ::GetFileAttributesW(wide->c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+  // The import keeps a handle open on its marker: an open that shares
+  // nothing fails while it runs, and while it removes the marker (access is
+  // denied to a file about to go).
+  const HANDLE handle = ::CreateFileW(wide->c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    switch (::GetLastError()) {
+      case ERROR_SHARING_VIOLATION:
+      case ERROR_LOCK_VIOLATION:
+      case ERROR_ACCESS_DENIED:
+      case ERROR_FILE_NOT_FOUND:
+        return false;
+      default:
+        return true;
+    }
+  }
+  ::CloseHandle(handle);
+  return true;
+}
+
+}  // namespace vorbix
