@@ -12,7 +12,7 @@ namespace vorbix {
 bool ImportBrokeOff(const std::string& marker_path) {
   std::string native = marker_path;
   std::replace(native.begin(), native.end(), '/', '\\');
-  const std::optional<std::wstring> wide = Widen(native);
+  const std::optional<std::wstring> wide = WidenExact(native);
   if (!wide || ::GetFileAttributesW(wide->c_str()) == INVALID_FILE_ATTRIBUTES) return false;
   // The import keeps a handle open on its marker: an open that shares
   // nothing fails while it runs, and while it removes the marker (access is
