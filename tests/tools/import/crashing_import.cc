@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "tests/tools/import/crashing_import.h"
@@ -90,11 +92,12 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const StandardStreams streams;
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
-  if (arguments.empty()) {
+  const std::string_view step = arguments.empty() ? std::string_view() : arguments[0];
+  const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), crash_at);
+  if (arguments.empty() || error != std::errc() || end != step.data() + step.size()) {
     std::cerr << "usage: crashing_import N [--no-links] VORBIX-IMPORT-ARGUMENTS...\n";
     return 2;
   }
-  crash_at = std::atoi(arguments[0].c_str());
   std::vector<std::string_view> args(arguments.begin() + 1, arguments.end());
   const bool no_links = !args.empty() && args.front() == "--no-links";
   if (no_links) args.erase(args.begin());
