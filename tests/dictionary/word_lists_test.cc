@@ -99,17 +99,18 @@ TEST_F(WordListsTest, ListInUseElsewhereIsLikeAMissingOne) {
 // object.
 class HeldAsByAnImport {
  public:
-  explicit HeldAsByAnImport(const std::string& path) {
+  explicit HeldAsByAnImport(const std::string& path)
 #ifdef _WIN32
-    handle_ = ::CreateFileA(path.c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      : handle_(::CreateFileA(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
     EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
-#else
-    fd_ = ::open(path.c_str(), O_RDONLY);
-    EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
-#endif
   }
+#else
+      : fd_(::open(path.c_str(), O_RDONLY)) {
+    EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+  }
+#endif
   ~HeldAsByAnImport() {
 #ifdef _WIN32
     ::CloseHandle(handle_);
