@@ -64,6 +64,11 @@ enum class Answer {
 // Answers the message box or error dialog that is being shown.
 void AnswerDialog(Answer answer);
 
+// How long ModalWatch and LoopDeadline wait by default. They only guard
+// against a hang: under the 32-bit Wine, on an emulated x86 beside other
+// tests, a test takes many times as long as on the machine itself.
+inline constexpr std::chrono::milliseconds kHangGuard = std::chrono::minutes(2);
+
 // Hands the first modal window or dialog that is shown from now on to `act`,
 // once, while it is shown and active. `act` must end it (set a form's modal
 // result, answer a dialog). A modal run that `act` leaves going is ended with
@@ -72,7 +77,7 @@ void AnswerDialog(Answer answer);
 class ModalWatch {
  public:
   explicit ModalWatch(std::function<void(const Modal&)> act,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(20));
+                      std::chrono::milliseconds timeout = kHangGuard);
   ~ModalWatch();
   ModalWatch(const ModalWatch&) = delete;
   ModalWatch& operator=(const ModalWatch&) = delete;
@@ -93,8 +98,7 @@ void Post(std::function<void()> action);
 // running after `timeout`, so that a broken test fails instead of hanging.
 class LoopDeadline {
  public:
-  explicit LoopDeadline(Application& application,
-                        std::chrono::milliseconds timeout = std::chrono::seconds(20));
+  explicit LoopDeadline(Application& application, std::chrono::milliseconds timeout = kHangGuard);
   ~LoopDeadline();
   LoopDeadline(const LoopDeadline&) = delete;
   LoopDeadline& operator=(const LoopDeadline&) = delete;

@@ -49,7 +49,7 @@ class MainWindowTest : public ::testing::Test {
   // active, and `body` in it; the loop ends when `body` has run, or fails
   // the test at `deadline`, which only guards against a hang.
   void WithWindow(const std::function<void()>& body,
-                  std::chrono::milliseconds deadline = std::chrono::seconds(20)) {
+                  std::chrono::milliseconds deadline = gui::testing::kHangGuard) {
     bool ran = false;
     gui::testing::Post([&] {
       body();
