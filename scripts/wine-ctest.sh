@@ -11,15 +11,23 @@ build=$2
 shift 2
 
 WINEPREFIX=$(mktemp -d /tmp/vorbix-wine.XXXXXX)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+VORBIX_WINE_TEMPLATE=$(mktemp -d /tmp/vorbix-wine-template.XXXXXX)
+export WINEPREFIX VORBIX_WINE_TEMPLATE WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
+  rm -rf "$WINEPREFIX" "$VORBIX_WINE_TEMPLATE"
 }
 trap cleanup EXIT
-# One server for the whole run, and the prefix made once before the tests:
-# its first start takes several seconds. Wine's own processes keep the
-# streams they were started with, so they get none of ours.
+# Wine's set-up of a prefix takes several seconds of processor time, and many
+# times that under the 32-bit Wine on an emulated x86. It is done once, in
+# VORBIX_WINE_TEMPLATE, and every test that needs a prefix of its own starts
+# from a copy (tests/win32/display.sh's new_prefix), as the run's shared
+# prefix does. The template's server must end first: it writes the registry
+# to the prefix's files only then. Wine's own processes keep the streams they
+# were started with, so they get none of ours.
+WINEPREFIX=$VORBIX_WINE_TEMPLATE "$loader" wineboot --init </dev/null >/dev/null 2>&1
+WINEPREFIX=$VORBIX_WINE_TEMPLATE wineserver -w </dev/null >/dev/null 2>&1
+cp -a "$VORBIX_WINE_TEMPLATE/." "$WINEPREFIX/"
+# One server for the whole run.
 wineserver -p </dev/null >/dev/null 2>&1
-"$loader" wineboot --init </dev/null >/dev/null 2>&1
 ctest --test-dir "$build" --output-on-failure "$@"

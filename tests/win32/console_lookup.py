@@ -27,9 +27,16 @@ def main():
             f.write("apple\nçay\n".encode())
         with open(os.path.join(share, "turkish"), "wb") as f:
             f.write("elma\ntea (çay)\n".encode())
-        env = dict(os.environ, WINEPREFIX=os.path.join(work, "prefix"), WINEDEBUG="-all")
-        subprocess.run([loader, "wineboot", "-i"], env=env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        prefix = os.path.join(work, "prefix")
+        env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all")
+        # A copy of the run's prefix, as tests/win32/display.sh's new_prefix
+        # makes one, or Wine's own set-up.
+        template = os.environ.get("VORBIX_WINE_TEMPLATE")
+        if template:
+            shutil.copytree(template, prefix, symlinks=True)
+        else:
+            subprocess.run([loader, "wineboot", "-i"], env=env, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         pid, terminal = pty.fork()
         if pid == 0:
             os.chdir(os.path.join(work, "run"))

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the scripts that show Windows programs' windows under Wine: the
-# one place that starts an X server with its window manager, and the one
-# that gives a Wine prefix a display scale. Each function returns 1 and says
+# one place that starts an X server with its window manager, the one that
+# makes a fresh Wine prefix, and the one that gives a prefix a display scale. Each function returns 1 and says
 # why on standard error when it fails; stop_display ends what they started
 # (call it on exit).
 
@@ -50,6 +50,27 @@ start_window_manager() {
   wm_ready && return 0
   echo "${0##*/}: openbox did not start: $(cat "$display_log")" >&2
   return 1
+}
+
+# new_prefix [<wine loader>]: a fresh Wine prefix in $WINEPREFIX (an empty
+# folder). A run of tests (scripts/wine-ctest.sh) makes one prefix first and
+# names it in VORBIX_WINE_TEMPLATE: a copy of it costs a fraction of what
+# Wine's own set-up of a prefix costs, which under the 32-bit Wine on an
+# emulated x86 is many seconds of processor time for every test. Without
+# one, the loader sets the prefix up; without a loader either, the first
+# program started in it does.
+new_prefix() {
+  if [[ -n "${VORBIX_WINE_TEMPLATE:-}" ]]; then
+    cp -a "$VORBIX_WINE_TEMPLATE/." "$WINEPREFIX/" || {
+      echo "${0##*/}: could not copy the Wine prefix $VORBIX_WINE_TEMPLATE" >&2
+      return 1
+    }
+  elif [[ -n "${1:-}" ]]; then
+    "$1" wineboot -i >/dev/null 2>&1 || {
+      echo "${0##*/}: no Wine prefix in $WINEPREFIX" >&2
+      return 1
+    }
+  fi
 }
 
 # set_display_scale <wine loader> <dpi>: the display scale of $WINEPREFIX

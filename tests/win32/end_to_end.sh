@@ -59,7 +59,8 @@ start_display || exit 1
 setxkbmap tr || fail "no Turkish keyboard map (setxkbmap, package x11-xkb-utils)"
 start_window_manager || exit 1
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-"$loader" wineboot -i >/dev/null 2>&1 || fail "no Wine prefix"
+mkdir "$WINEPREFIX"
+new_prefix "$loader" || exit 1
 # A display scale (VORBIX_TEST_DPI, 144 for 150 %), read when the program
 # starts.
 if [[ -n "${VORBIX_TEST_DPI:-}" ]]; then

@@ -49,6 +49,7 @@ fi
 own_prefix=$(mktemp -d /tmp/vorbix-wine.XXXXXX)
 export WINEPREFIX="$own_prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
+new_prefix "$loader" || exit 1
 
 if [[ -n "${VORBIX_TEST_DPI:-}" ]]; then
   if [[ -z "$loader" ]]; then
