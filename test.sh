@@ -8,10 +8,24 @@ cd "$(dirname "$0")"
 # At the end, and also when a stage fails, a table of the stages and their
 # times (docs/testing.md has those of a run from a clean clone).
 source scripts/stage-times.sh
-trap stage_times EXIT
+# The packages that only later stages need install in the background while
+# the release build compiles (below). An exit waits for them: apt and dpkg
+# are never left half done.
+rest_of_set_up=""
+on_exit() {
+  local status=$?
+  set +e
+  [[ -z $rest_of_set_up ]] || wait "$rest_of_set_up"
+  (exit "$status")
+  stage_times
+}
+trap on_exit EXIT
 
 stage set-up
-scripts/install-deps.sh
+scripts/install-deps.sh --linux
+mkdir -p build
+scripts/install-deps.sh --rest >build/install-deps.log 2>&1 &
+rest_of_set_up=$!
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -27,19 +41,40 @@ else
   find platform dictionary gui app tools tests bench fuzz -name '*.cc' -print0 -o -name '*.h' -print0
 fi | xargs -0 clang-format --dry-run --Werror
 
-build() {
+compile() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON -DVORBIX_GUI=ON "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j "$jobs"
+}
+build() {
+  compile "$@"
+  run_tests "$1"
+}
+
+# The rest of the set-up (above) has ended, and ended well. No test runs
+# while packages install.
+finish_set_up() {
+  local pid=$rest_of_set_up started=$SECONDS
+  rest_of_set_up=""
+  if ! wait "$pid"; then
+    cat build/install-deps.log
+    echo "scripts/install-deps.sh --rest failed (above)" >&2
+    return 1
+  fi
+  echo "The rest of the set-up ended $((SECONDS - started)) s after the release build (build/install-deps.log)"
 }
 
 # The release build is made as Debian builds its packages, so that the
 # package at the end is made from the programs tested here.
 stage "release build+tests"
 mapfile -t debian_flags < <(scripts/debian-build-flags.sh)
-build build/release "${debian_flags[@]}"
+compile build/release "${debian_flags[@]}"
+finish_set_up
+run_tests build/release
 stage sanitizers
 build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVORBIX_SANITIZE=ON -DVORBIX_BENCH=OFF
 
@@ -56,26 +91,41 @@ stage installer
 scripts/test-installer.sh
 
 # Fuzzing: each target for a bounded time from its committed seeds, with
-# AddressSanitizer and UndefinedBehaviorSanitizer. What a run adds to the
-# corpus stays in build/fuzz; an input that fails is kept in build/fuzz/crashes.
+# AddressSanitizer and UndefinedBehaviorSanitizer. A fuzzer takes one
+# processor, so all three run at once, each for as long as makes its share of
+# the processors the same as VORBIX_FUZZ_SECONDS alone (60 by default). What a
+# run adds to the corpus stays in build/fuzz; an input that fails is kept in
+# build/fuzz/crashes.
 stage fuzzing
+fuzz_targets=(line_reader lookup dictd_import)
 fuzz_seconds=${VORBIX_FUZZ_SECONDS:-60}
+fuzz_wall_seconds=$(((fuzz_seconds * ${#fuzz_targets[@]} + jobs - 1) / jobs))
+((fuzz_wall_seconds >= fuzz_seconds)) || fuzz_wall_seconds=$fuzz_seconds
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DVORBIX_FUZZ=ON -DVORBIX_TESTS=OFF -DVORBIX_GUI=OFF -DVORBIX_BENCH=OFF
 cmake --build build/fuzz -j "$jobs" --target fuzzers
 mkdir -p build/fuzz/crashes
-for target in line_reader lookup dictd_import; do
+fuzzers=()
+for target in "${fuzz_targets[@]}"; do
   mkdir -p "build/fuzz/corpus/$target"
-  echo "Fuzzing $target for ${fuzz_seconds}s"
-  if ! "build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 \
-      -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$target-" \
-      "build/fuzz/corpus/$target" "fuzz/corpus/$target" >"build/fuzz/$target.log" 2>&1; then
+  echo "Fuzzing $target for ${fuzz_wall_seconds}s"
+  "build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$fuzz_wall_seconds" -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$target-" \
+    "build/fuzz/corpus/$target" "fuzz/corpus/$target" >"build/fuzz/$target.log" 2>&1 &
+  fuzzers+=($!)
+done
+fuzz_failed=0
+for i in "${!fuzz_targets[@]}"; do
+  target=${fuzz_targets[$i]}
+  if ! wait "${fuzzers[$i]}"; then
     tail -n 60 "build/fuzz/$target.log"
     echo "Fuzzing $target failed; the input is in build/fuzz/crashes" >&2
-    exit 1
+    fuzz_failed=1
+  else
+    grep -E '^Done [0-9]+ runs' "build/fuzz/$target.log"
   fi
-  grep -E '^Done [0-9]+ runs' "build/fuzz/$target.log"
 done
+((fuzz_failed == 0)) || exit 1
 
 # Static analysis of our own sources: clang-tidy with .clang-tidy on the
 # compile commands of the release and fuzz builds, and cppcheck. Any finding

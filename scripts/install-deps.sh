@@ -10,25 +10,44 @@
 # scripts/win32-namespace.sh does that for one run, in a namespace of its own.
 set -euo pipefail
 
-packages=(
+# What the Linux builds, their tests and the format check need.
+linux_packages=(
   g++ cmake make pkg-config git clang-format zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick openbox x11-xkb-utils x11-utils
+  python3 hyperfine time
+  dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins
+  scdoc man-db appstream desktop-file-utils
+  python3-pyatspi at-spi2-core dbus-daemon
+)
+# What the rest needs: the Windows builds and the installer under Wine, the
+# fuzzers, static analysis and lintian.
+other_packages=(
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   g++-mingw-w64-i686-win32
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
   wine wine64 wine32:i386 zip nsis
-  python3 hyperfine time
-  clang-14 libclang-rt-14-dev clang-tidy cppcheck
-  dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins
-  scdoc man-db lintian appstream desktop-file-utils
-  python3-pyatspi at-spi2-core dbus-daemon
+  clang-14 libclang-rt-14-dev clang-tidy cppcheck lintian
 )
-# qemu-user-static from bookworm-backports: version 10 or later.
+# qemu-user-static from bookworm-backports: version 10 or later (with the
+# rest).
 qemu_package=qemu-user-static
 qemu_suite=bookworm-backports
+
+# scripts/install-deps.sh [--linux | --rest]: everything, or only what the
+# Linux builds need, or only the rest (./test.sh installs the rest while the
+# release build compiles).
+case ${1:-} in
+  "") packages=("${linux_packages[@]}" "${other_packages[@]}") want_qemu=1 ;;
+  --linux) packages=("${linux_packages[@]}") want_qemu=0 ;;
+  --rest) packages=("${other_packages[@]}") want_qemu=1 ;;
+  *)
+    echo "usage: scripts/install-deps.sh [--linux | --rest]" >&2
+    exit 2
+    ;;
+esac
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
@@ -49,7 +68,7 @@ for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
 done
 qemu_missing=0
-qemu_is_new_enough || qemu_missing=1
+((want_qemu == 0)) || qemu_is_new_enough || qemu_missing=1
 [ ${#missing[@]} -eq 0 ] && [ "$qemu_missing" -eq 0 ] && exit 0
 
 # The i386 architecture for wine32, and the backports suite from the mirror
