@@ -9,10 +9,10 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/resources/byte_reader.h"
@@ -31,6 +31,18 @@ const fs::path kBinDir = kPrefix / VORBIX_INSTALL_BINDIR;
 const fs::path kManDir = kPrefix / VORBIX_INSTALL_MANDIR;
 const fs::path kDocDir = kPrefix / VORBIX_INSTALL_DOCDIR;
 const std::set<std::string> kPrograms = {"vorbix", "vorbix-lookup", "vorbix-import"};
+
+// Whether `text` holds a value that configure_file() left as it was:
+// @NAME@, NAME of capital letters and underscores.
+bool HasUnconfiguredValue(std::string_view text) {
+  auto is_name_byte = [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; };
+  for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+    std::size_t end = at + 1;
+    while (end < text.size() && is_name_byte(text[end])) ++end;
+    if (end > at + 1 && end < text.size() && text[end] == '@') return true;
+  }
+  return false;
+}
 
 std::map<std::string, std::string> InstalledDesktopEntry() {
   Bytes entry = ReadFileBytes(kDataDir / "applications" / "vorbix.desktop");
@@ -82,8 +94,9 @@ TEST(InstalledFiles, CopyrightIsMachineReadableAndCarriesTheWordListsLicence) {
       "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
   EXPECT_NE(copyright.find("\nFiles: *\nCopyright: 2026 The Vorbix team\nLicense: GPL-3+\n"),
             std::string::npos);
-  EXPECT_FALSE(std::regex_search(copyright, std::regex("@[A-Z_]+@"))) << "an unconfigured value:\n"
-                                                                      << copyright;
+  ASSERT_TRUE(HasUnconfiguredValue("Copyright: @YEAR@ @VORBIX_AUTHORS@\n"));
+  ASSERT_FALSE(HasUnconfiguredValue("Contact: vorbix@example.org, @ or @@ or @a@"));
+  EXPECT_FALSE(HasUnconfiguredValue(copyright)) << "an unconfigured value:\n" << copyright;
   // The installed lists are FreeDict's unless the build fell back to the
   // sample pair, which is ours.
   const bool freedict = !fs::equivalent(VORBIX_LISTS_DIR, VORBIX_SAMPLE_LISTS_DIR);

@@ -2,6 +2,7 @@
 #define VORBIX_TESTS_SUPPORT_PROJECT_VERSION_H_
 
 #include <string>
+#include <string_view>
 
 namespace vorbix::testing {
 
@@ -9,6 +10,9 @@ namespace vorbix::testing {
 // developers write it (e.g. "0.1.0"), read by the test itself: the version
 // that a user is to see. Empty when there is none.
 std::string VersionInCMakeLists();
+
+// Whether `version` is three numbers joined by dots ("0.1.0").
+bool IsReleaseNumber(std::string_view version);
 
 // `version` in the four numbers Windows writes ("0.1.0" gives "0.1.0.0").
 std::string InFourNumbers(std::string version);

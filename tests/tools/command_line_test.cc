@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -89,7 +88,7 @@ TEST(ParseCommandLineTest, Cases) {
 // project's CMakeLists.txt names, as the package and its users read it.
 TEST(ProgramVersionTest, IsTheProjectsRelease) {
   const std::string version = vorbix::testing::VersionInCMakeLists();
-  ASSERT_TRUE(std::regex_match(version, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << version;
+  ASSERT_TRUE(vorbix::testing::IsReleaseNumber(version)) << version;
   EXPECT_EQ(ProgramVersion(), version);
 }
 
