@@ -24,10 +24,13 @@ trap cleanup EXIT
 # from a copy (tests/win32/display.sh's new_prefix), as the run's shared
 # prefix does. The template's server must end first: it writes the registry
 # to the prefix's files only then. Wine's own processes keep the streams they
-# were started with, so they get none of ours.
+# were started with, so they get none of ours: a test that started them would
+# keep ctest waiting for the end of its output.
 WINEPREFIX=$VORBIX_WINE_TEMPLATE "$loader" wineboot --init </dev/null >/dev/null 2>&1
 WINEPREFIX=$VORBIX_WINE_TEMPLATE wineserver -w </dev/null >/dev/null 2>&1
 cp -a "$VORBIX_WINE_TEMPLATE/." "$WINEPREFIX/"
-# One server for the whole run.
+# One server for the whole run, and its session started here, quickly now
+# that the prefix is set up.
 wineserver -p </dev/null >/dev/null 2>&1
+"$loader" wineboot --init </dev/null >/dev/null 2>&1
 ctest --test-dir "$build" --output-on-failure "$@"

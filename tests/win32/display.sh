@@ -53,20 +53,24 @@ start_window_manager() {
 }
 
 # new_prefix [<wine loader>]: a fresh Wine prefix in $WINEPREFIX (an empty
-# folder). A run of tests (scripts/wine-ctest.sh) makes one prefix first and
-# names it in VORBIX_WINE_TEMPLATE: a copy of it costs a fraction of what
-# Wine's own set-up of a prefix costs, which under the 32-bit Wine on an
-# emulated x86 is many seconds of processor time for every test. Without
-# one, the loader sets the prefix up; without a loader either, the first
-# program started in it does.
+# folder), with its Wine session started. A run of tests
+# (scripts/wine-ctest.sh) sets up one prefix first and names it in
+# VORBIX_WINE_TEMPLATE: a copy of it costs a fraction of what Wine's own
+# set-up of a prefix costs, which under the 32-bit Wine on an emulated x86 is
+# many seconds of processor time for every test. Without one, the loader sets
+# the prefix up; without a loader either, the first program started in it
+# does. The session's own processes (services.exe and the others) keep the
+# streams of the program that starts them, so the loader's wineboot starts
+# them with none of ours: a test's output then ends with the test.
 new_prefix() {
   if [[ -n "${VORBIX_WINE_TEMPLATE:-}" ]]; then
     cp -a "$VORBIX_WINE_TEMPLATE/." "$WINEPREFIX/" || {
       echo "${0##*/}: could not copy the Wine prefix $VORBIX_WINE_TEMPLATE" >&2
       return 1
     }
-  elif [[ -n "${1:-}" ]]; then
-    "$1" wineboot -i >/dev/null 2>&1 || {
+  fi
+  if [[ -n "${1:-}" ]]; then
+    "$1" wineboot -i </dev/null >/dev/null 2>&1 || {
       echo "${0##*/}: no Wine prefix in $WINEPREFIX" >&2
       return 1
     }
