@@ -12,10 +12,12 @@ source scripts/stage-times.sh
 # the release build compiles (below). An exit waits for them: apt and dpkg
 # are never left half done.
 rest_of_set_up=""
+static_analysis=""
 on_exit() {
   local status=$?
   set +e
   [[ -z $rest_of_set_up ]] || wait "$rest_of_set_up"
+  [[ -z $static_analysis ]] || kill -- "-$static_analysis" 2>/dev/null
   (exit "$status")
   stage_times
 }
@@ -85,11 +87,6 @@ scripts/test-windows.sh 64
 stage "Windows 32-bit"
 scripts/test-windows.sh 32
 
-# The Windows installer: made from the packages, then installed, run,
-# installed again and uninstalled under the 32-bit Wine.
-stage installer
-scripts/test-installer.sh
-
 # Fuzzing: each target for a bounded time from its committed seeds, with
 # AddressSanitizer and UndefinedBehaviorSanitizer. A fuzzer takes one
 # processor, so all three run at once, each for as long as makes its share of
@@ -127,64 +124,37 @@ for i in "${!fuzz_targets[@]}"; do
 done
 ((fuzz_failed == 0)) || exit 1
 
-# Static analysis of our own sources: clang-tidy with .clang-tidy on the
-# compile commands of the release and fuzz builds, and cppcheck. Any finding
-# fails the run.
-stage "static analysis"
-own_sources() {
-  /usr/bin/python3 - "$1" "$PWD" "${@:2}" <<'PY'
-import json, sys
-database, root, folders = sys.argv[1], sys.argv[2], sys.argv[3:]
-files = sorted({entry["file"] for entry in json.load(open(database))})
-print("\n".join(f for f in files if any(f.startswith(f"{root}/{d}/") for d in folders)))
-PY
-}
-echo "clang-tidy"
-own_sources build/release/compile_commands.json dictionary gui app tools tests bench |
-  xargs -P "$jobs" -n 4 clang-tidy-14 -p build/release --quiet 2>/dev/null
-own_sources build/fuzz/compile_commands.json fuzz |
-  xargs -P "$jobs" -n 4 clang-tidy-14 -p build/fuzz --quiet 2>/dev/null
-# The Windows sources, from the 64-bit Windows build's compile commands; those
-# it shares with the release build were checked above. clang-tidy takes the
-# C++ headers from the MinGW compiler. Two checks stay off there: Win32's own
-# macros and callbacks turn integers into handles and pointers
-# (INVALID_HANDLE_VALUE, a subclass's DWORD_PTR data), and its headers write
-# literal suffixes in lower case.
-windows_only_sources() {
-  /usr/bin/python3 - "$PWD" <<'PY'
-import json, sys
-root = sys.argv[1]
-def files(build):
-    return {entry["file"] for entry in json.load(open(f"{build}/compile_commands.json"))}
-folders = ("dictionary", "gui", "app", "tools", "tests", "bench", "platform")
-only = files("build/win64") - files("build/release")
-print("\n".join(sorted(f for f in only if any(f.startswith(f"{root}/{d}/") for d in folders))))
-PY
-}
-mingw_includes=()
-while IFS= read -r folder; do
-  mingw_includes+=("--extra-arg=-isystem$folder")
-done < <(x86_64-w64-mingw32-g++-posix -std=c++20 -E -x c++ -v - </dev/null 2>&1 |
-  sed -n '/search starts here:/,/End of search/s/^ \(.*\/c++.*\)$/\1/p')
-windows_only_sources |
-  xargs -P "$jobs" -n 4 clang-tidy-14 -p build/win64 --quiet \
-    --checks=-performance-no-int-to-ptr,-cert-dcl16-c \
-    --extra-arg=-Wno-unknown-warning-option "${mingw_includes[@]}" 2>/dev/null
-echo "cppcheck"
-cppcheck --std=c++20 --enable=warning,performance,portability --inline-suppr --quiet \
-  -j "$jobs" -I . --library=qt --library=googletest --error-exitcode=1 \
-  --suppressions-list=scripts/cppcheck.supp \
-  --template='{file}:{line}: {severity}: {message} [{id}]' \
-  platform dictionary gui app tools fuzz tests bench
-
-# The Debian package as users get it, made from the release build tested
-# above (scripts/package.sh; nothing is built again), and checked by
-# lintian. An error or a warning fails the run; the informational and
-# pedantic tags that remain are shown, and docs/packaging.md says why each
-# of them stays.
-stage "package+lintian"
+# The Windows installer (made from the packages, then installed, run,
+# installed again and uninstalled under the 32-bit Wine) and the Debian
+# package as users get it, made from the release build tested above
+# (scripts/package.sh; nothing is built again) and checked by lintian. An
+# error or a warning of lintian fails the run; the informational and pedantic
+# tags that remain are shown, and docs/packaging.md says why each of them
+# stays.
+#
+# The installer's test runs one Windows program at a time and lintian is one
+# process, so they leave a processor idle: static analysis
+# (scripts/static-analysis.sh), at the lowest priority, runs beside them and
+# takes what they leave. Its stage is what remains of it after them.
+stage "installer+package"
+# A process group of its own, which an exit ends as a whole.
+setsid nice -n 19 scripts/static-analysis.sh >build/static-analysis.log 2>&1 &
+static_analysis=$!
+started_beside=$SECONDS
+scripts/test-installer.sh
 echo "lintian"
 scripts/package.sh build/release
 lintian --fail-on error,warning --display-info --pedantic build/release/vorbix_*.deb
+
+stage "static analysis"
+static_status=0
+wait "$static_analysis" || static_status=$?
+static_analysis=""
+cat build/static-analysis.log
+echo "Static analysis ended $((SECONDS - started_beside)) s after it started beside the installer"
+if ((static_status != 0)); then
+  echo "Static analysis failed (above)" >&2
+  exit 1
+fi
 
 echo "All tests passed."
