@@ -58,4 +58,17 @@ std::string SystemText(DWORD error) {
   return result.empty() ? "System error " + std::to_string(error) : result;
 }
 
+std::string RunningProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return "";
+    if (length < path.size()) {
+      path.resize(length);
+      return Narrow(path);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
 }  // namespace vorbix

@@ -22,6 +22,10 @@ std::wstring WidenReplacing(std::string_view utf8);
 // `wide` as UTF-8; a lone surrogate becomes U+FFFD.
 std::string Narrow(std::wstring_view wide);
 
+// The full path of the running program's file, in UTF-8; empty when Windows
+// cannot tell it.
+std::string RunningProgramPath();
+
 // Windows' own text for `error`, without the trailing full stop and line
 // break, so that it reads well after a colon; "System error N" when Windows
 // has none.

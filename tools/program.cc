@@ -10,7 +10,7 @@ std::string_view ProgramVersion() { return VORBIX_VERSION; }
 int RunProgram(const ProgramDescription& program, std::span<const std::string_view> args,
                std::ostream& out, std::ostream& err,
                const std::function<int(const CommandLine&)>& run) {
-  CommandLine command_line = ParseCommandLine(args, program.own_flags);
+  CommandLine command_line = ParseCommandLine(args, program.own_flags, program.own_options);
   if (command_line.error.empty() && !command_line.help && !command_line.version &&
       program.check_operands) {
     command_line.error = program.check_operands(command_line);

@@ -21,6 +21,8 @@ struct ProgramDescription {
   std::string_view usage;
   // The program's own options that take no value.
   std::span<const std::string_view> own_flags = {};
+  // Those that take a value.
+  std::span<const std::string_view> own_options = {};
   // What is wrong with the operands of a command line that is otherwise
   // valid, or "" when nothing is.
   std::function<std::string(const CommandLine&)> check_operands = {};

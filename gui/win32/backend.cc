@@ -42,16 +42,8 @@ Application::~Application() {
 }
 
 std::string Backend::ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return "vorbix";
-    if (length < path.size()) {
-      path.resize(length);
-      return Narrow(path);
-    }
-    path.resize(path.size() * 2);
-  }
+  std::string path = RunningProgramPath();
+  return path.empty() ? "vorbix" : path;
 }
 
 void Backend::Initialize(Application& application) {

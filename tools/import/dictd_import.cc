@@ -1,10 +1,6 @@
 #include "tools/import/dictd_import.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 #include "dictionary/list_format.h"
@@ -15,6 +11,7 @@
 #include "tools/import/line_plan.h"
 #include "tools/import/list_pair_writer.h"
 #include "tools/import/utf8_path.h"
+#include "tools/import/whole_file.h"
 
 namespace vorbix {
 namespace {
@@ -22,33 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using LineSink = std::function<void(std::string_view english, std::string_view turkish)>;
-
-std::string SizeText(std::uint64_t bytes) {
-  if (bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
-  return std::to_string(bytes) + " bytes";
-}
-
-std::string ReadIndexFile(const std::string& path, std::uint64_t limit) {
-  auto fail = [&path](std::string_view what) {
-    throw ImportError(ErrorAt(path, 0, std::string(what) + ": " + std::strerror(errno)));
-  };
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"), &std::fclose);
-  if (!file) fail("cannot open");
-  std::string bytes;
-  char chunk[64 * 1024];
-  for (;;) {
-    const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-    if (got == 0) {
-      if (std::ferror(file.get())) fail("cannot read");
-      return bytes;
-    }
-    if (bytes.size() + got > limit) {
-      throw ImportError(
-          ErrorAt(path, 0, "index larger than the " + SizeText(limit) + " this program reads"));
-    }
-    bytes.append(chunk, got);
-  }
-}
 
 // The parsed index, refused when it cannot give a usable pair of lists.
 DictdIndex LoadIndex(std::string_view bytes, std::string_view index_name) {
@@ -97,9 +67,23 @@ void CheckRanges(const DictdIndex& index, std::uint64_t data_size, std::string_v
   }
 }
 
+// The Turkish line of a line that is an irregular form of other words, or a
+// form of them only: its own text, then each word's as "WORD: TEXT".
+std::string FormLineText(const PlannedLine& line, const std::vector<std::string>& own_texts,
+                         std::size_t own, const std::vector<PlannedLine>& lines) {
+  std::vector<std::string> parts;
+  parts.reserve(line.form_of.size() + 1);
+  parts.push_back(own_texts[own]);
+  for (const std::size_t base : line.form_of) {
+    if (own_texts[base].empty()) continue;
+    parts.push_back(lines[base].english + ": " + own_texts[base]);
+  }
+  return JoinEntryTexts(parts);
+}
+
 ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const LineSink& sink,
-                        const ImportProgress& progress) {
-  const LinePlan plan = PlanLines(index, data);
+                        const ImportProgress& progress, const EnglishMorphology* morphology) {
+  const LinePlan plan = PlanLines(index, data, morphology);
   ImportSummary summary;
   summary.entries_read = index.words.size();
   summary.metadata_entries = index.metadata_entries;
@@ -107,15 +91,31 @@ ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const Li
   summary.headwords_merged = plan.headwords_merged;
   summary.heads_restored = plan.heads_restored;
   summary.alternatives_split = plan.alternatives_split;
+  summary.forms_asked = morphology != nullptr;
+  summary.forms_planned = plan.forms_planned;
+  summary.one_word_lines = plan.one_word_lines;
+  summary.english_words = plan.english_words;
+  summary.forms_added = plan.forms_added;
+  summary.lines_extended = plan.lines_extended;
+  // A form line shows the texts of other lines, so each line's own text is
+  // made first.
+  std::vector<std::string> own_texts(plan.lines.size());
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < plan.lines.size(); ++i) {
-    const PlannedLine& line = plan.lines[i];
     texts.clear();
-    for (const IndexEntry* entry : line.entries) {
+    for (const IndexEntry* entry : plan.lines[i].entries) {
       const std::string_view text = data.substr(entry->offset, entry->length);
       texts.push_back(FlattenEntryText(text, entry->headword));
     }
-    sink(line.english, JoinEntryTexts(texts));
+    own_texts[i] = JoinEntryTexts(texts);
+  }
+  for (std::size_t i = 0; i < plan.lines.size(); ++i) {
+    const PlannedLine& line = plan.lines[i];
+    if (line.form_of.empty()) {
+      sink(line.english, own_texts[i]);
+    } else {
+      sink(line.english, FormLineText(line, own_texts, i, plan.lines));
+    }
     if (progress && (i % 1024 == 0 || i + 1 == plan.lines.size())) {
       progress(ImportStage::kWritingLists, i + 1, plan.lines.size());
     }
@@ -143,7 +143,7 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
   writer.CheckTargets();
 
   const DictdIndex index =
-      LoadIndex(ReadIndexFile(index_path, request.limits.max_index_bytes), index_path);
+      LoadIndex(ReadWholeFile(index_path, request.limits.max_index_bytes, "index"), index_path);
   const std::uint64_t needed = DataNeeded(index, index_path, request.limits);
   ReadProgress read_progress;
   if (request.progress) {
@@ -153,6 +153,10 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
   }
   const std::string data = ReadDictData(dict_path, needed, read_progress);
   CheckRanges(index, data.size(), index_path, dict_path);
+  std::optional<EnglishMorphology> morphology;
+  if (request.forms) {
+    morphology = EnglishMorphology::Parse(ReadMorphologyTexts(*request.forms));
+  }
 
   writer.Open();
   const ImportSummary summary = EmitLines(
@@ -160,14 +164,15 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
       [&writer](std::string_view english, std::string_view turkish) {
         writer.Add(english, turkish);
       },
-      request.progress);
+      request.progress, morphology ? &*morphology : nullptr);
   writer.Commit();
   return summary;
 }
 
 ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view dict_bytes,
                                  bool compressed, const ImportLimits& limits,
-                                 std::string_view index_name, std::string_view dict_name) {
+                                 std::string_view index_name, std::string_view dict_name,
+                                 const EnglishMorphology* morphology) {
   if (index_bytes.size() > limits.max_index_bytes) {
     throw ImportError(ErrorAt(
         index_name, 0,
@@ -179,12 +184,13 @@ ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view 
   CheckRanges(index, data.size(), index_name, dict_name);
 
   ConvertedLists lists;
-  lists.summary = EmitLines(index, data,
-                            [&lists](std::string_view english, std::string_view turkish) {
-                              lists.english.append(english).append(1, kLf);
-                              lists.turkish.append(turkish).append(1, kLf);
-                            },
-                            {});
+  lists.summary = EmitLines(
+      index, data,
+      [&lists](std::string_view english, std::string_view turkish) {
+        lists.english.append(english).append(1, kLf);
+        lists.turkish.append(turkish).append(1, kLf);
+      },
+      {}, morphology);
   return lists;
 }
 

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tools/import/list_pair_writer.h"
+#include "tools/import/morphology/english_morphology.h"
 
 namespace vorbix {
 
@@ -34,6 +36,17 @@ struct ImportSummary {
   // Alternatives named by heads that list several ("agouti, agouty"), each
   // a line, or part of the line of the headword it is.
   std::size_t alternatives_split = 0;
+  // Whether forms were asked for, and whether the headwords were English
+  // enough to get them: of the one-word lines, how many are English words.
+  bool forms_asked = false;
+  bool forms_planned = false;
+  std::size_t one_word_lines = 0;
+  std::size_t english_words = 0;
+  // Lines of inflected forms that no line held ("books"), and lines that
+  // gained the entry of the word they are an irregular form of ("saw":
+  // "see").
+  std::size_t forms_added = 0;
+  std::size_t lines_extended = 0;
 };
 
 enum class ImportStage { kReadingData, kWritingLists };
@@ -53,6 +66,10 @@ struct ImportRequest {
   ImportProgress progress = {};
   // Told what was done about an import that broke off (ListPairWriter).
   ListPairWriter::Notice notice = {};
+  // Where the English morphology lies, when inflected forms are to be added
+  // (PlanLines()); read, and refused when any file of it is missing or
+  // malformed, before anything is written.
+  std::optional<MorphologySources> forms = {};
   // How the lists are written and moved into place.
   ListPairWriter::FileCalls file_calls = ListPairWriter::SystemCalls();
 };
@@ -65,7 +82,9 @@ std::string DefaultDictPath(const std::string& index_path);
 // index becomes one English line, as indexed, and one Turkish line, the
 // flattened text of all its entries (FlattenEntryText(), JoinEntryTexts()),
 // in index order; heads that the entries print otherwise, and the
-// alternatives they list, are lines of their own as well (PlanLines()).
+// alternatives they list, are lines of their own as well, and so are the
+// inflected forms of English headwords when `request.forms` is set
+// (PlanLines()).
 // Metadata entries are left out, and a dictionary that does not declare its
 // data UTF-8 is refused.
 //
@@ -86,7 +105,8 @@ struct ConvertedLists {
 ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view dict_bytes,
                                  bool compressed, const ImportLimits& limits = {},
                                  std::string_view index_name = "index",
-                                 std::string_view dict_name = "dict");
+                                 std::string_view dict_name = "dict",
+                                 const EnglishMorphology* morphology = nullptr);
 
 }  // namespace vorbix
 

@@ -18,7 +18,8 @@ std::string FromFolder(const fs::path& folder, std::string_view path) {
 }  // namespace
 
 const std::string_view kImportUsage =
-    "Usage: vorbix-import [-C DIR] [--force] INDEX [DICT]\n"
+    "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
+    "                     INDEX [DICT]\n"
     "Imports a dictd dictionary into the word lists DIR/share/english and\n"
     "DIR/share/turkish, line n of the one paired with line n of the other.\n"
     "An English line is a headword as indexed (\"aint\"), the head as its entry\n"
@@ -29,9 +30,22 @@ const std::string_view kImportUsage =
     ".index replaced by .dict.dz, or by .dict when there is no .dict.dz; a name\n"
     "ending in .dz or .gz is read as gzip (dictzip) data.\n"
     "\n"
+    "When most one-word headwords are English words, the inflected forms of\n"
+    "each (\"books\", \"took\", \"happier\", \"usually\") are lines too, showing\n"
+    "the entry of the word they come from (\"book: ...\"); an irregular form that\n"
+    "is a headword (\"saw\") shows its own entry, then the other word's. The\n"
+    "forms come from WordNet and the SCOWL word lists (on Debian the packages\n"
+    "wordnet-base, wamerican and wbritish).\n"
+    "\n"
     "  -C DIR     work in DIR instead of the current folder: the lists go to\n"
     "             DIR/share, and relative INDEX and DICT are taken from DIR\n"
     "  --force    replace word lists that are already there\n"
+    "  --no-forms\n"
+    "             add no inflected forms\n"
+    "  --forms-data DIR\n"
+    "             read the forms' data from DIR: DIR/wordnet (WordNet's index\n"
+    "             and exception files), DIR/american-english and\n"
+    "             DIR/british-english\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "  --         end of options\n"
@@ -47,6 +61,9 @@ std::string ImportOperandsError(const CommandLine& command_line) {
   const std::vector<std::string_view>& files = command_line.operands;
   if (files.empty()) return "no INDEX given";
   if (files.size() > 2) return "too many arguments: '" + std::string(files[2]) + "'";
+  if (command_line.Has(kNoFormsFlag) && command_line.Value(kFormsDataOption) != nullptr) {
+    return "--no-forms and --forms-data exclude each other";
+  }
   return "";
 }
 
@@ -59,6 +76,11 @@ ImportRequest MakeImportRequest(const CommandLine& command_line) {
   request.dict_path = FromFolder(folder, files.size() < 2 ? "" : files[1]);
   request.output_folder = folder.empty() ? fs::path(".") : folder;
   request.replace = command_line.Has(kForceFlag);
+  if (const std::string_view* data = command_line.Value(kFormsDataOption)) {
+    request.forms = MorphologySourcesIn(FromFolder(folder, *data));
+  } else if (!command_line.Has(kNoFormsFlag)) {
+    request.forms = DefaultMorphologySources();
+  }
   return request;
 }
 

@@ -48,8 +48,19 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
       << "Heads restored:   " << summary.heads_restored
       << " (printed with punctuation the index leaves out, each a line too)\n"
       << "Alternatives:     " << summary.alternatives_split
-      << " (named in heads that list several, each a line or on its headword's)\n"
-      << std::flush;
+      << " (named in heads that list several, each a line or on its headword's)\n";
+  if (!summary.forms_asked) {
+    out << "Forms:            none (--no-forms)\n";
+  } else if (!summary.forms_planned) {
+    out << "Forms:            none: the headwords are not English (" << summary.english_words
+        << " of " << summary.one_word_lines << " one-word lines are English words)\n";
+  } else {
+    out << "Forms added:      " << summary.forms_added
+        << " (inflected forms of headwords, each a line showing its headword's entry)\n"
+        << "Lines extended:   " << summary.lines_extended
+        << " (irregular forms that are headwords, now showing the other word's entry too)\n";
+  }
+  out << std::flush;
   // The lists are in place whatever becomes of the summary.
   return kImportDone;
 }
@@ -60,6 +71,7 @@ int ImportMain(std::span<const std::string_view> args, std::ostream& out, std::o
   program.name = "vorbix-import";
   program.usage = kImportUsage;
   program.own_flags = kImportFlags;
+  program.own_options = kImportOptions;
   program.check_operands = ImportOperandsError;
   program.failure_status = kImportFailed;
   return RunProgram(program, args, out, err, [&](const CommandLine& command_line) {

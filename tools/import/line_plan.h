@@ -10,11 +10,17 @@
 
 namespace vorbix {
 
+class EnglishMorphology;
+
 // One line of each list: the English text, and the entries whose flattened
 // texts, in this order, make the Turkish line.
 struct PlannedLine {
   std::string english;
   std::vector<const IndexEntry*> entries;
+  // The lines (indexes into the plan) of the words this line is a form of,
+  // whose texts follow the line's own, each after its English text ("see:
+  // ...").
+  std::vector<std::size_t> form_of;
 };
 
 struct LinePlan {
@@ -25,6 +31,14 @@ struct LinePlan {
   std::size_t heads_restored = 0;
   // Alternatives named by the heads that list several.
   std::size_t alternatives_split = 0;
+  // Whether the forms were asked for and the list is English (FormLines).
+  bool forms_planned = false;
+  std::size_t one_word_lines = 0;
+  std::size_t english_words = 0;
+  // New lines of inflected forms, and lines that gained the text of a word
+  // they are an irregular form of.
+  std::size_t forms_added = 0;
+  std::size_t lines_extended = 0;
 };
 
 // The lines for the words of `index`, whose texts lie in `data` (the ranges
@@ -43,7 +57,12 @@ struct LinePlan {
 // by IndexForm(), after the lines of the same form: the first line that
 // begins with a typed text is still the one it was, unless the text begins
 // a printed head or an alternative that no line held before.
-LinePlan PlanLines(const DictdIndex& index, std::string_view data);
+//
+// With `morphology`, the inflected forms of the words (PlanFormLines()) are
+// lines too, placed the same way after all the others of the same form, and
+// irregular forms that are lines already gain the words they are forms of.
+LinePlan PlanLines(const DictdIndex& index, std::string_view data,
+                   const EnglishMorphology* morphology = nullptr);
 
 }  // namespace vorbix
 

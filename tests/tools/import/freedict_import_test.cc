@@ -102,16 +102,42 @@ struct Tally {
   }
 };
 
-TEST(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
-  if (!fs::exists(kIndexPath) || !fs::exists(kDataPath)) {
-    GTEST_SKIP() << "dict-freedict-eng-tur is not installed";
-  }
-  testing::TempFolder folder;
+// Whether the English forms' data are where the import looks for them
+// (Debian's wordnet-base, wamerican and wbritish, which the test command
+// installs).
+bool HasFormsData() {
+  const MorphologySources sources = DefaultMorphologySources();
+  return fs::exists(fs::path(sources.wordnet_folder) / "index.noun") &&
+         std::all_of(sources.spelling_lists.begin(), sources.spelling_lists.end(),
+                     [](const std::string& list) { return fs::exists(list); });
+}
+
+// Imports FreeDict into out/share, with the forms or without; false when its
+// files (or the forms' data) are not on this machine.
+bool ImportFreeDict(bool with_forms, ImportSummary& summary) {
+  if (!fs::exists(kIndexPath) || !fs::exists(kDataPath)) return false;
+  if (with_forms && !HasFormsData()) return false;
   ImportRequest request;
   request.index_path = kIndexPath;
   request.dict_path = kDataPath;
   request.output_folder = "out";
-  const ImportSummary summary = ImportDictionary(request);
+  if (with_forms) request.forms = DefaultMorphologySources();
+  summary = ImportDictionary(request);
+  return true;
+}
+
+class FreeDictImportTest : public ::testing::TestWithParam<bool> {};
+
+// The form lines stand where nothing that was found before is lost.
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutForms, FreeDictImportTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithForms" : "NoForms"; });
+
+TEST_P(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
+  testing::TempFolder folder;
+  ImportSummary summary;
+  if (!ImportFreeDict(GetParam(), summary)) {
+    GTEST_SKIP() << "dict-freedict-eng-tur, or the forms' data, is not installed";
+  }
 
   // The entries, read as the import reads them.
   const DictdIndex index = ParseDictdIndex(testing::ReadFile(kIndexPath), kIndexPath);
@@ -157,6 +183,65 @@ TEST(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
   // The summary counts what the lists hold.
   EXPECT_EQ(summary.heads_restored, restored);
   EXPECT_EQ(summary.alternatives_split, alternatives.tried);
+}
+
+// Words as they stand in a text find the entry of the word they are a form
+// of; headwords that are irregular forms show their own entry, then the
+// other's; a form that only a rule makes adds nothing to a headword.
+TEST(FreeDictFormsTest, WordsAsTheyStandInATextFindTheirEntry) {
+  testing::TempFolder folder;
+  ImportSummary summary;
+  if (!ImportFreeDict(true, summary)) {
+    GTEST_SKIP() << "dict-freedict-eng-tur, or the forms' data, is not installed";
+  }
+  EXPECT_TRUE(summary.forms_planned);
+  ImportedLists lists("out/share");
+  const struct {
+    const char* typed;
+    const char* begins;
+    const char* holds;
+  } kCases[] = {
+      {"books", "book: ", ""},
+      {"things", "thing: ", ""},
+      {"years", "year: ", ""},
+      {"happened", "happen: ", ""},
+      {"looking", "look: ", ""},
+      {"called", "call: ", ""},
+      {"getting", "get: ", ""},
+      {"days", "day: ", ""},
+      {"later", "late: ", ""},
+      {"boys", "boy: ", ""},
+      {"hands", "hand: ", ""},
+      {"eyes", "eye: ", ""},
+      {"doing", "do: ", ""},
+      {"actually", "actual: ", ""},
+      {"usually", "usual: ", ""},
+      {"happier", "happy: ", ""},
+      {"stopped", "stop: ", ""},
+      {"analyses", "analysis: ", ""},
+      {"biggest", "big: ", ""},
+      {"probably", "probable: ", ""},
+      {"lives", "life: ", " | live: "},
+      {"earths", "earth 1: ", " | earth 2: "},
+      {"children", "", " | child: "},
+      {"took", "", " | take: "},
+      {"saw", "", " | see: "},
+      {"left", "", " | leave: "},
+      {"found", "", " | find: "},
+      {"felt", "", " | feel: "},
+      {"better", "", " | good: "},
+      {"went", "", " | go: "},
+  };
+  for (const auto& c : kCases) {
+    const std::optional<std::string>& line = lists.LookUpTyped(c.typed);
+    ASSERT_TRUE(line.has_value()) << c.typed;
+    EXPECT_TRUE(line->starts_with(c.begins)) << c.typed << ": " << *line;
+    EXPECT_NE(line->find(c.holds), std::string::npos) << c.typed << ": " << *line;
+  }
+  // A headword's own entry comes first, and a rule's form adds nothing.
+  EXPECT_TRUE(lists.LookUpTyped("saw")->starts_with("1. (-ed, sawn) bıçkı, testere"));
+  EXPECT_EQ(lists.LookUpTyped("number")->find(" | numb: "), std::string::npos);
+  EXPECT_EQ(lists.LookUpTyped("number")->find("numb: "), std::string::npos);
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ class ImportCrashTest : public ::testing::Test {
       std::vector<std::string> args = {std::to_string(step)};
       if (!links) args.push_back("--no-links");
       if (old_pair) args.push_back("--force");
+      // The steps are those of the lists' files; the forms add none.
+      args.push_back("--no-forms");
       args.push_back("dict/tiny.index");
       const ProcessResult crash =
           test::RunProcess(VORBIX_CRASHING_IMPORT_PATH, args, {.cwd = folder_.Path()});
@@ -111,8 +113,9 @@ class ImportCrashTest : public ::testing::Test {
           << "vorbix-lookup after the crash:\n"
           << answer;
 
-      const ProcessResult next = test::RunProcess(
-          VORBIX_IMPORT_PATH, {"--force", "dict/tiny.index"}, {.cwd = folder_.Path()});
+      const ProcessResult next =
+          test::RunProcess(VORBIX_IMPORT_PATH, {"--force", "--no-forms", "dict/tiny.index"},
+                           {.cwd = folder_.Path()});
       EXPECT_EQ(next.exit_code, 0) << next.err;
       EXPECT_EQ(ReadFile("share/english"), test::kTinyEnglish);
       EXPECT_EQ(ReadFile("share/turkish"), test::kTinyTurkish);

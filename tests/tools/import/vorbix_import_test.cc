@@ -16,6 +16,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/tools/child_process.h"
 #include "tests/tools/import/tiny_dictionary.h"
+#include "tests/tools/import/tiny_forms_data.h"
 
 namespace vorbix {
 namespace {
@@ -33,7 +34,8 @@ constexpr std::string_view kSummary =
     "Lines written:    18 to {share}/english and {share}/turkish\n"
     "Headwords merged: 1 (listed more than once, each now one line)\n"
     "Heads restored:   5 (printed with punctuation the index leaves out, each a line too)\n"
-    "Alternatives:     2 (named in heads that list several, each a line or on its headword's)\n";
+    "Alternatives:     2 (named in heads that list several, each a line or on its headword's)\n"
+    "Forms:            none (--no-forms)\n";
 
 std::string Summary(const std::string& share) {
   std::string text(kSummary);
@@ -53,7 +55,12 @@ class VorbixImportTest : public ::testing::Test {
     folder_.Write("dict/plain.dict", dict.Data());
   }
 
-  ProcessResult Run(const Args& args) {
+  // The import without forms, whose data these tests do not bring along.
+  ProcessResult Run(Args args) {
+    args.insert(args.begin(), "--no-forms");
+    return RunAsGiven(args);
+  }
+  ProcessResult RunAsGiven(const Args& args) {
     return test::RunProcess(VORBIX_IMPORT_PATH, args, {.cwd = folder_.Path()});
   }
 
@@ -149,21 +156,89 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   EXPECT_TRUE(result.err.starts_with("vorbix-import: unknown option '--bogus'\n")) << result.err;
   result = Run({"--help"});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_TRUE(result.out.starts_with("Usage: vorbix-import [-C DIR] [--force] INDEX [DICT]\n"));
+  EXPECT_TRUE(result.out.starts_with(
+      "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
+      "                     INDEX [DICT]\n"))
+      << result.out;
   // The three kinds of English line.
   for (const char* kind : {"as indexed", "prints it", "alternative"}) {
     EXPECT_NE(result.out.find(kind), std::string::npos) << kind;
   }
   // Every option, each on a line of its own.
   for (const char* option :
-       {"\n  -C DIR  ", "\n  --force  ", "\n  --help  ", "\n  --version  ", "\n  --  "}) {
+       {"\n  -C DIR  ", "\n  --force  ", "\n  --no-forms\n", "\n  --forms-data DIR\n",
+        "\n  --help  ", "\n  --version  ", "\n  --  "}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
+  result = RunAsGiven({"--no-forms", "--forms-data", "data", "dict/tiny.index"});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_TRUE(
+      result.err.starts_with("vorbix-import: --no-forms and --forms-data exclude each other\n"))
+      << result.err;
+  result = RunAsGiven({"dict/tiny.index", "--forms-data"});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_TRUE(result.err.starts_with("vorbix-import: option --forms-data needs a value\n"))
+      << result.err;
   result = Run({"--version"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.out, "vorbix-import " VORBIX_PROJECT_VERSION "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_FALSE(fs::exists(folder_.Path() / "share"));
+}
+
+TEST_F(VorbixImportTest, FormsFromTheirDataFolder) {
+  const test::DictdBuilder dict = test::TinyEnglishDictionary();
+  folder_.Write("dict/english.index", dict.Index());
+  folder_.Write("dict/english.dict", dict.Data());
+  test::WriteTinyFormsData((folder_.Path() / "dict" / "forms").string());
+  // Relative to the folder of -C, as INDEX is; and as --forms-data=DIR too.
+  for (const Args& args : {Args{"-C", "dict", "--forms-data", "forms", "english.index"},
+                           Args{"-C", "dict", "--force", "--forms-data=forms", "english.index"}}) {
+    const ProcessResult result = RunAsGiven(args);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.out.find("\nLines written:    47 to "), std::string::npos) << result.out;
+    EXPECT_TRUE(result.out.ends_with(
+        "Forms added:      28 (inflected forms of headwords, each a line showing its headword's "
+        "entry)\n"
+        "Lines extended:   2 (irregular forms that are headwords, now showing the other word's "
+        "entry too)\n"))
+        << result.out;
+  }
+  const std::string english = ReadFile(folder_.Path() / "dict" / "share" / "english");
+  EXPECT_TRUE(english.starts_with("book\nbooked\nbooking\nbooks\nbookseller\n")) << english;
+}
+
+TEST_F(VorbixImportTest, MissingOrBrokenFormsDataWritesNothing) {
+  const test::DictdBuilder dict = test::TinyEnglishDictionary();
+  folder_.Write("dict/english.index", dict.Index());
+  folder_.Write("dict/english.dict", dict.Data());
+  ProcessResult result = RunAsGiven({"--forms-data", "none", "dict/english.index"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "vorbix-import: " + testing::NativePath("none/wordnet/index.noun") +
+                            ": cannot open: " + SystemText(ENOENT) + "\n");
+  test::WriteTinyFormsData("forms");
+  folder_.Write("forms/american-english", "book\nbooks");
+  result = RunAsGiven({"--forms-data", "forms", "dict/english.index"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "vorbix-import: " + testing::NativePath("forms/american-english") +
+                            ": ends in the middle of a line: the file is cut short\n");
+  EXPECT_FALSE(fs::exists(folder_.Path() / "share"));
+}
+
+TEST_F(VorbixImportTest, NoFormsForADictionaryOfAnotherLanguage) {
+  test::WriteTinyFormsData("forms");
+  test::DictdBuilder dict;
+  dict.Add("00-database-utf8", "\n").Add("buch", "buch\n1. kitap\n").Add("haus", "haus\n1. ev\n");
+  folder_.Write("dict/deu.index", dict.Index());
+  folder_.Write("dict/deu.dict", dict.Data());
+  const ProcessResult result = RunAsGiven({"--forms-data", "forms", "dict/deu.index"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_TRUE(
+      result.out.ends_with("Forms:            none: the headwords are not English (0 of 2 "
+                           "one-word lines are English words)\n"))
+      << result.out;
+  EXPECT_EQ(ReadFile(folder_.Path() / "share" / "english"), "buch\nhaus\n");
 }
 
 }  // namespace

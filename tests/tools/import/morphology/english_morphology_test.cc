@@ -1,0 +1,92 @@
+#include "tools/import/morphology/english_morphology.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/system_text.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/import/tiny_forms_data.h"
+#include "tools/import/import_error.h"
+
+namespace vorbix {
+namespace {
+
+// The forms as "text" or "text!" for an irregular one, sorted.
+std::vector<std::string> Forms(const EnglishMorphology& morphology, const char* base) {
+  std::vector<std::string> forms;
+  for (const WordForm& form : morphology.FormsOf(base)) {
+    forms.push_back(form.text + (form.irregular ? "!" : ""));
+  }
+  std::sort(forms.begin(), forms.end());
+  return forms;
+}
+
+TEST(EnglishMorphologyTest, FormsOfAWordAreThoseOfItsClassesThatAreWords) {
+  const EnglishMorphology morphology = EnglishMorphology::Parse(test::TinyFormsTexts());
+  using Strings = std::vector<std::string>;
+  // A noun and a verb: both kinds of endings, the word list's spellings only.
+  EXPECT_EQ(Forms(morphology, "book"), (Strings{"booked", "booking", "books"}));
+  // "walker" is a word, but walk is no adjective.
+  EXPECT_EQ(Forms(morphology, "walk"), (Strings{"walked", "walking", "walks"}));
+  // Irregular forms from the exceptions, beside the regular ones.
+  EXPECT_EQ(Forms(morphology, "see"), (Strings{"saw!", "seeing", "sees"}));
+  EXPECT_EQ(Forms(morphology, "take"), (Strings{"taken!", "takes", "taking", "took!"}));
+  // A form that a rule makes and the exceptions list too is irregular.
+  EXPECT_EQ(Forms(morphology, "life"), (Strings{"lives!"}));
+  // Comparatives, and the adverbs that WordNet lists as adverbs.
+  EXPECT_EQ(Forms(morphology, "happy"), (Strings{"happier", "happiest", "happily"}));
+  EXPECT_EQ(Forms(morphology, "usual"), (Strings{"usually"}));
+  // A word WordNet does not know has no regular forms, but the exceptions
+  // still name its irregular ones; a form equal to its base is none.
+  EXPECT_EQ(Forms(morphology, "child"), (Strings{"children!"}));
+  EXPECT_EQ(Forms(morphology, "after"), Strings{});
+  EXPECT_EQ(Forms(morphology, "good"), (Strings{"better!"}));
+  EXPECT_EQ(Forms(morphology, "ice cream"), Strings{});
+}
+
+TEST(EnglishMorphologyTest, EnglishWordsAreThoseOfWordnetOrTheWordLists) {
+  const EnglishMorphology morphology = EnglishMorphology::Parse(test::TinyFormsTexts());
+  for (const char* word : {"book", "walker", "earthed", "usually"}) {
+    EXPECT_TRUE(morphology.IsEnglishWord(word)) << word;
+  }
+  for (const char* word : {"buch", "Book", ""})
+    EXPECT_FALSE(morphology.IsEnglishWord(word)) << word;
+}
+
+TEST(EnglishMorphologyTest, ReadsTheDataFromItsFolderAndNamesAFileThatIsMissing) {
+  testing::TempFolder folder;
+  test::WriteTinyFormsData("data");
+  const MorphologySources sources = MorphologySourcesIn("data");
+  const EnglishMorphology morphology = EnglishMorphology::Parse(ReadMorphologyTexts(sources));
+  EXPECT_EQ(morphology.FormsOf("see").size(), 3u);
+
+  std::filesystem::remove(std::filesystem::path("data") / "wordnet" / "verb.exc");
+  try {
+    ReadMorphologyTexts(sources);
+    ADD_FAILURE() << "no error";
+  } catch (const ImportError& e) {
+    const std::string name = (std::filesystem::path("data") / "wordnet" / "verb.exc").string();
+    EXPECT_EQ(e.what(), name + ": cannot open: " + testing::SystemText(ENOENT));
+  }
+}
+
+TEST(EnglishMorphologyTest, AMalformedFileIsNamedWithItsLine) {
+  MorphologyTexts texts = test::TinyFormsTexts();
+  texts.exceptions[1].bytes += "went\n";
+  try {
+    EnglishMorphology::Parse(texts);
+    ADD_FAILURE() << "no error";
+  } catch (const ImportError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "wordnet/verb.exc:4: not a line of a WordNet exception list (\"FORM BASE "
+              "[BASE...]\")");
+  }
+}
+
+}  // namespace
+}  // namespace vorbix

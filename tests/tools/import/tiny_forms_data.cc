@@ -1,0 +1,83 @@
+#include "tests/tools/import/tiny_forms_data.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace vorbix::test {
+namespace {
+
+// WordNet's index files begin with licence lines indented by two blanks.
+constexpr std::string_view kLicence =
+    "  1 This software and database is being provided to you, the LICENSEE, by  \n";
+
+std::string IndexOf(char part_of_speech, std::initializer_list<std::string_view> lemmas) {
+  std::string text(kLicence);
+  for (const std::string_view lemma : lemmas) {
+    text.append(lemma).append(1, ' ').append(1, part_of_speech).append(" 1 0 1 0 00001740  \n");
+  }
+  return text;
+}
+
+}  // namespace
+
+MorphologyTexts TinyFormsTexts() {
+  MorphologyTexts texts;
+  texts.indexes[0] = {"wordnet/index.noun",
+                      IndexOf('n', {"book", "bookseller", "boy", "boysenberry", "child", "earth",
+                                    "ice_cream", "life", "number", "saw", "see", "walk"})};
+  texts.indexes[1] = {"wordnet/index.verb", IndexOf('v', {"book", "earth", "live", "numb", "number",
+                                                          "saw", "see", "take", "walk"})};
+  texts.indexes[2] = {"wordnet/index.adj", IndexOf('a', {"happy", "live", "numb", "usual"})};
+  texts.indexes[3] = {"wordnet/index.adv", IndexOf('r', {"happily", "usually"})};
+  texts.exceptions[0] = {"wordnet/noun.exc", "children child\nlives life\n"};
+  texts.exceptions[1] = {"wordnet/verb.exc", "saw see\ntaken take\ntook take\n"};
+  texts.exceptions[2] = {"wordnet/adj.exc", "after after\nbetter good well\n"};
+  texts.exceptions[3] = {"wordnet/adv.exc", "best well\n"};
+  texts.spelling_lists.push_back(
+      {"american-english",
+       "book\nbooked\nbooking\nbooks\nboy\nboys\nearths\nhappier\nhappiest\nlived\nlives\n"
+       "living\nnumbed\nnumber\nnumbers\nnumbest\nsaws\nsawed\nseeing\nsees\ntakes\ntaking\nwalked"
+       "\n"
+       "walker\nwalking\nwalks\n"});
+  texts.spelling_lists.push_back({"british-english", "booksellers\nearthed\n"});
+  return texts;
+}
+
+void WriteTinyFormsData(const std::string& folder) {
+  const MorphologyTexts texts = TinyFormsTexts();
+  std::filesystem::create_directories(std::filesystem::path(folder) / "wordnet");
+  auto write = [&folder](const NamedText& text) {
+    std::ofstream(std::filesystem::path(folder) / text.name, std::ios::binary) << text.bytes;
+  };
+  for (const NamedText& text : texts.indexes) write(text);
+  for (const NamedText& text : texts.exceptions) write(text);
+  for (const NamedText& text : texts.spelling_lists) write(text);
+}
+
+DictdBuilder TinyEnglishDictionary() {
+  DictdBuilder dict;
+  dict.Add("00-database-utf8", "\n")
+      .Add("book", "book\n1. kitap\n")
+      .Add("bookseller", "bookseller\n1. kitapçı\n")
+      .Add("boy", "boy\n1. oğlan\n")
+      .Add("boysenberry", "boysenberry\n1. böğürtlen\n")
+      .Add("child", "child\n1. çocuk\n")
+      .Add("children", "children\n1. (bak.) child.\n")
+      .Add("earth 1", "earth 1\n1. dünya\n")
+      .Add("earth 2", "earth 2\n1. inine kaçmak\n")
+      .Add("happy", "happy\n1. mutlu\n")
+      .Add("ice cream", "ice cream\n1. dondurma\n")
+      .Add("life", "life\n1. hayat\n")
+      .Add("live", "live\n1. yaşamak\n")
+      .Add("numb", "numb\n1. uyuşuk\n")
+      .Add("number", "number\n1. sayı\n")
+      .Add("saw", "saw\n1. testere\n")
+      .Add("see", "see\n1. görmek\n")
+      .Add("take", "take\n1. almak\n")
+      .Add("usual", "usual\n1. olağan\n")
+      .Add("walk", "walk\n1. yürümek\n");
+  return dict;
+}
+
+}  // namespace vorbix::test

@@ -1,0 +1,32 @@
+#ifndef VORBIX_TESTS_TOOLS_IMPORT_TINY_FORMS_DATA_H_
+#define VORBIX_TESTS_TOOLS_IMPORT_TINY_FORMS_DATA_H_
+
+#include <string>
+
+#include "tests/tools/import/tiny_dictionary.h"
+#include "tools/import/morphology/english_morphology.h"
+
+namespace vorbix::test {
+
+// A small English morphology in the files' own formats: WordNet's indexes
+// and exception lists, and two spelling lists. Besides the regular forms it
+// knows irregular ones (children, lives, saw, took, taken), a word that is
+// only a noun and a verb (walk: "walker" is in the spelling list but no form
+// of it), an adjective's comparatives and -ly adverbs (happy, usual), and a
+// rule-made form that is a word of its own (number, of numb).
+MorphologyTexts TinyFormsTexts();
+
+// Writes TinyFormsTexts() under `folder` as --forms-data reads it:
+// folder/wordnet/index.noun ..., folder/american-english,
+// folder/british-english.
+void WriteTinyFormsData(const std::string& folder);
+
+// An English dictionary whose words have the forms above: book and
+// bookseller, boy and boysenberry, see and saw, life and live, earth in two
+// numbered senses, numb and number, happy, usual, take, child and children,
+// walk, and "ice cream" (two words: no forms).
+DictdBuilder TinyEnglishDictionary();
+
+}  // namespace vorbix::test
+
+#endif  // VORBIX_TESTS_TOOLS_IMPORT_TINY_FORMS_DATA_H_

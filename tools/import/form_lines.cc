@@ -1,0 +1,88 @@
+#include "tools/import/form_lines.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "tools/import/morphology/inflection_rules.h"
+
+namespace vorbix {
+namespace {
+
+// The word a line stands for: "book" for "book", "earth" for "earth 2" (a
+// numbered sense); empty for any other line.
+std::string_view WordOfLine(std::string_view english) {
+  const std::size_t blank = english.find(' ');
+  if (blank == std::string_view::npos) return IsPlainWord(english) ? english : std::string_view();
+  const std::string_view number = english.substr(blank + 1);
+  const bool numbered = !number.empty() && std::all_of(number.begin(), number.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+  const std::string_view word = english.substr(0, blank);
+  return numbered && IsPlainWord(word) ? word : std::string_view();
+}
+
+void AddOnce(std::vector<std::size_t>& to, const std::vector<std::size_t>& lines) {
+  for (const std::size_t line : lines) {
+    if (std::find(to.begin(), to.end(), line) == to.end()) to.push_back(line);
+  }
+}
+
+}  // namespace
+
+bool IsEnglishList(const FormLines& forms) {
+  return forms.one_word_lines > 0 && forms.english_words * 2 >= forms.one_word_lines;
+}
+
+FormLines PlanFormLines(const std::vector<PlannedLine>& lines,
+                        const EnglishMorphology& morphology) {
+  FormLines plan;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> lines_of_word;
+  std::unordered_map<std::string_view, std::size_t> line_of_text;
+  std::vector<std::string_view> words;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view english = lines[i].english;
+    line_of_text.try_emplace(english, i);
+    if (english.find(' ') == std::string_view::npos) {
+      ++plan.one_word_lines;
+      if (morphology.IsEnglishWord(english)) ++plan.english_words;
+    }
+    const std::string_view word = WordOfLine(english);
+    if (word.empty()) continue;
+    std::vector<std::size_t>& of_word = lines_of_word[word];
+    if (of_word.empty()) words.push_back(word);
+    of_word.push_back(i);
+  }
+  if (!IsEnglishList(plan)) return plan;
+
+  std::unordered_map<std::size_t, std::size_t> extension_of_line;
+  std::unordered_map<std::string, std::size_t> added_of_form;
+  for (const std::string_view word : words) {
+    const std::vector<std::size_t>& bases = lines_of_word[word];
+    for (const WordForm& form : morphology.FormsOf(word)) {
+      // The form's own line, or the first of its numbered senses.
+      std::size_t own = lines.size();
+      if (const auto line = line_of_text.find(form.text); line != line_of_text.end()) {
+        own = line->second;
+      } else if (const auto senses = lines_of_word.find(form.text); senses != lines_of_word.end()) {
+        own = senses->second.front();
+      }
+      if (own == lines.size()) {
+        const auto [place, is_new] = added_of_form.try_emplace(form.text, plan.added.size());
+        if (is_new) plan.added.push_back({form.text, {}});
+        AddOnce(plan.added[place->second].bases, bases);
+        continue;
+      }
+      if (!form.irregular) continue;
+      const auto [place, is_new] = extension_of_line.try_emplace(own, plan.extended.size());
+      if (is_new) plan.extended.push_back({own, {}});
+      AddOnce(plan.extended[place->second].second, bases);
+    }
+  }
+  // Words are taken in list order, so each form's words are in list order
+  // too, except where a word's numbered senses stand apart.
+  for (FormLines::Added& added : plan.added) std::sort(added.bases.begin(), added.bases.end());
+  for (auto& [line, bases] : plan.extended) std::sort(bases.begin(), bases.end());
+  return plan;
+}
+
+}  // namespace vorbix

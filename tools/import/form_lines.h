@@ -1,0 +1,49 @@
+#ifndef VORBIX_TOOLS_IMPORT_FORM_LINES_H_
+#define VORBIX_TOOLS_IMPORT_FORM_LINES_H_
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/import/line_plan.h"
+#include "tools/import/morphology/english_morphology.h"
+
+namespace vorbix {
+
+// What the inflected forms of a list's words add to it.
+struct FormLines {
+  // A form that no line holds: its text, and the lines (indexes into the
+  // list) of the words it is a form of, in list order.
+  struct Added {
+    std::string english;
+    std::vector<std::size_t> bases;
+  };
+  std::vector<Added> added;
+  // Lines that are irregular forms of other words ("saw", of "see"): the
+  // line, and the lines of those words, in list order.
+  std::vector<std::pair<std::size_t, std::vector<std::size_t>>> extended;
+  // The lines of one word, and how many of them are English words: the
+  // forms are planned only when at least half are (IsEnglishList()).
+  std::size_t one_word_lines = 0;
+  std::size_t english_words = 0;
+};
+
+// Whether the words of the lists are English: at least half of the lines of
+// one word are words of the morphology's data.
+bool IsEnglishList(const FormLines& forms);
+
+// The forms of the words of `lines` (a list in its order) that
+// `morphology` knows. A word is a line of ASCII lower-case letters ("book"),
+// and a word that the dictionary numbers in senses ("earth 1", "earth 2") is
+// all of those lines. A form (EnglishMorphology::FormsOf()) that is a word of
+// the list already gains the lines of the word it comes from only when it
+// is irregular ("saw", of "see"; "number" gains nothing of "numb"), after
+// its own; any other form is a new line holding all the words it is a form
+// of ("lives": "life" and "live"). Nothing is planned unless the list is
+// English (IsEnglishList()).
+FormLines PlanFormLines(const std::vector<PlannedLine>& lines, const EnglishMorphology& morphology);
+
+}  // namespace vorbix
+
+#endif  // VORBIX_TOOLS_IMPORT_FORM_LINES_H_

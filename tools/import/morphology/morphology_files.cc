@@ -1,0 +1,99 @@
+#include "tools/import/morphology/morphology_files.h"
+
+#include <algorithm>
+
+#include "tools/import/import_error.h"
+#include "tools/import/whole_file.h"
+
+namespace vorbix {
+namespace {
+
+// Calls `each(line, number)` for every line of `bytes`, LF or CR LF ended,
+// numbered from 1.
+template <typename Each>
+void ForEachLine(std::string_view bytes, Each each) {
+  std::size_t number = 0;
+  while (!bytes.empty()) {
+    const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+    std::string_view line = bytes.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    each(line, ++number);
+    bytes.remove_prefix(std::min(end + 1, bytes.size()));
+  }
+}
+
+// The fields of `line` between runs of blanks.
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    fields.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return fields;
+}
+
+[[noreturn]] void Refuse(std::string_view name, std::size_t line, std::string_view what) {
+  throw ImportError(ErrorAt(name, line, what));
+}
+
+}  // namespace
+
+std::string ReadMorphologyFile(const std::string& path) {
+  const std::string bytes = ReadWholeFile(path, kMaxMorphologyFileBytes, "the file is");
+  if (bytes.empty()) Refuse(path, 0, "the file is empty");
+  if (!bytes.ends_with('\n')) {
+    Refuse(path, 0, "ends in the middle of a line: the file is cut short");
+  }
+  return bytes;
+}
+
+std::vector<std::string> ParseWordnetIndex(std::string_view bytes, char part_of_speech,
+                                           std::string_view name) {
+  std::vector<std::string> lemmas;
+  ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
+    if (line.starts_with("  ")) return;
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.size() < 2 || fields[1] != std::string_view(&part_of_speech, 1)) {
+      Refuse(name, number,
+             std::string("not a line of a WordNet index of part of speech '") + part_of_speech +
+                 "' (\"LEMMA " + part_of_speech + " ...\")");
+    }
+    lemmas.emplace_back(fields[0]);
+  });
+  if (lemmas.empty()) Refuse(name, 0, "no lemmas in this WordNet index");
+  return lemmas;
+}
+
+std::vector<IrregularForm> ParseExceptionList(std::string_view bytes, std::string_view name) {
+  std::vector<IrregularForm> forms;
+  ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.size() < 2) {
+      Refuse(name, number, "not a line of a WordNet exception list (\"FORM BASE [BASE...]\")");
+    }
+    IrregularForm& form = forms.emplace_back();
+    form.form = fields[0];
+    form.bases.assign(fields.begin() + 1, fields.end());
+  });
+  if (forms.empty()) Refuse(name, 0, "no forms in this WordNet exception list");
+  return forms;
+}
+
+std::vector<std::string> ParseSpellingList(std::string_view bytes, std::string_view name) {
+  std::vector<std::string> words;
+  ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
+    const bool plain = !line.empty() && std::none_of(line.begin(), line.end(), [](char c) {
+      return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
+    });
+    if (!plain) Refuse(name, number, "not a word: a word list holds one word a line");
+    words.emplace_back(line);
+  });
+  if (words.empty()) Refuse(name, 0, "no words in this word list");
+  return words;
+}
+
+}  // namespace vorbix
