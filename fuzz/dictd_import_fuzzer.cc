@@ -1,14 +1,19 @@
-// The dictd import on any index and data bytes, plain or gzip: either it
-// fails with ImportError and writes nothing, or it writes two lists of the
-// same number of lines, which the list reader reads back as written.
+// The dictd import on any index and data bytes, plain or gzip, and perhaps
+// with the English forms from morphology files of any bytes: either it fails
+// with ImportError and writes nothing, or it writes two lists of the same
+// number of lines, which the list reader reads back as written. With forms,
+// every line of the lists made without them, typed whole, still shows what
+// it showed, perhaps followed by more.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
 #include "fuzz/scratch_files.h"
 #include "tests/support/reference_word_list.h"
@@ -40,12 +45,45 @@ std::string FileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+// The files of the forms' data, as --forms-data reads them from a folder.
+constexpr const char* kFormsFiles[] = {
+    "wordnet/index.noun", "wordnet/index.verb", "wordnet/index.adj", "wordnet/index.adv",
+    "wordnet/noun.exc",   "wordnet/verb.exc",   "wordnet/adj.exc",   "wordnet/adv.exc",
+    "american-english",   "british-english"};
+
+// Whether every English line of the lists in `plain`, typed whole, shows in
+// the lists of `with_forms` a Turkish line that begins with the one it shows
+// in `plain`.
+bool FormsLoseNothing(const std::filesystem::path& plain, const std::filesystem::path& with_forms,
+                      const std::vector<std::string>& typed) {
+  vorbix::WordList plain_english, plain_turkish, english, turkish;
+  plain_english.Bind((plain / "english").string());
+  plain_turkish.Bind((plain / "turkish").string());
+  english.Bind((with_forms / "english").string());
+  turkish.Bind((with_forms / "turkish").string());
+  for (const std::string& text : typed) {
+    const std::optional<std::string> before = vorbix::LookUp(plain_english, plain_turkish, text);
+    const std::optional<std::string> after = vorbix::LookUp(english, turkish, text);
+    if (before.has_value() != after.has_value()) return false;
+    if (before && !after->starts_with(*before)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const bool compressed = input.ConsumeBool();
+  const bool forms = input.ConsumeBool();
   const std::string index = input.ConsumeRandomLengthString(8192);
+  std::vector<std::string> forms_texts;
+  if (forms) {
+    for (const char* name : kFormsFiles) {
+      (void)name;
+      forms_texts.push_back(input.ConsumeRandomLengthString(4096));
+    }
+  }
   const std::string dict = input.ConsumeRemainingBytesAsString();
 
   vorbix::ImportRequest request;
@@ -59,6 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Small enough that no input makes the fuzzer run out of memory.
   request.limits.max_index_bytes = 1 << 20;
   request.limits.max_data_bytes = 16 << 20;
+  if (forms) {
+    const std::string folder = vorbix::fuzz::ScratchFolder() + "/forms";
+    std::filesystem::create_directories(folder + "/wordnet");
+    for (std::size_t i = 0; i < forms_texts.size(); ++i) {
+      vorbix::fuzz::WriteScratchFile(std::string("forms/") + kFormsFiles[i], forms_texts[i]);
+    }
+    request.forms = vorbix::MorphologySourcesIn(folder);
+  }
 
   vorbix::ImportSummary summary;
   try {
@@ -79,5 +125,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "the reader reads the English list as written");
   Require(turkish_lines == vorbix::testing::ReferenceLines(FileBytes(turkish)),
           "the reader reads the Turkish list as written");
+  if (!forms) return 0;
+
+  Require(summary.forms_asked, "the summary tells that forms were asked for");
+  const std::filesystem::path plain = vorbix::fuzz::ScratchFolder() + "/plain";
+  std::filesystem::remove_all(plain);
+  std::filesystem::create_directory(plain);
+  request.output_folder = plain;
+  request.forms.reset();
+  const vorbix::ImportSummary plain_summary = vorbix::ImportDictionary(request);
+  Require(summary.lines_written == plain_summary.lines_written + summary.forms_added,
+          "the form lines are the lines added");
+  Require(FormsLoseNothing(plain / "share", out / "share", ReadBack(plain / "share/english")),
+          "every line typed whole shows what it showed without the forms");
   return 0;
 }

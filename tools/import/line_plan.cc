@@ -30,10 +30,12 @@ std::size_t SortedPlace(const std::vector<std::string>& forms, const std::string
 
 // `lines` with `added` placed where their forms sort among them (IndexForm()),
 // each after the lines of the same form and, among those placed at one
-// place, in the order of their forms. `place_of_line`, when given, is told
-// where each of `lines` went.
+// place, in the order of their forms; `earliest`, when given, holds for each
+// added line the number of `lines` it must come after at least.
+// `place_of_line`, when given, is told where each of `lines` went.
 std::vector<PlannedLine> PlaceAmong(std::vector<PlannedLine> lines, std::vector<PlannedLine> added,
-                                    std::vector<std::size_t>* place_of_line = nullptr) {
+                                    std::vector<std::size_t>* place_of_line = nullptr,
+                                    const std::vector<std::size_t>* earliest = nullptr) {
   if (place_of_line != nullptr) place_of_line->resize(lines.size());
   std::vector<std::string> forms;
   forms.reserve(lines.size());
@@ -47,7 +49,8 @@ std::vector<PlannedLine> PlaceAmong(std::vector<PlannedLine> lines, std::vector<
   places.reserve(added.size());
   for (std::size_t i = 0; i < added.size(); ++i) {
     std::string form = IndexForm(added[i].english);
-    const std::size_t before = SortedPlace(forms, form);
+    std::size_t before = SortedPlace(forms, form);
+    if (earliest != nullptr) before = std::max(before, (*earliest)[i]);
     places.push_back({before, std::move(form), i});
   }
   std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
@@ -76,13 +79,28 @@ void AddFormLines(LinePlan& plan, const EnglishMorphology& morphology) {
   plan.forms_added = forms.added.size();
   plan.lines_extended = forms.extended.size();
   for (auto& [line, bases] : forms.extended) plan.lines[line].form_of = std::move(bases);
+  // A form comes after every line that it begins with ("books" after
+  // "book"), which in a sorted index is where it sorts anyway: so a line
+  // typed whole never finds a form first, however the index is ordered.
+  std::unordered_map<std::string_view, std::size_t> first_line_of;
+  for (std::size_t i = 0; i < plan.lines.size(); ++i) {
+    first_line_of.try_emplace(plan.lines[i].english, i);
+  }
   std::vector<PlannedLine> added;
+  std::vector<std::size_t> earliest;
   added.reserve(forms.added.size());
+  earliest.reserve(forms.added.size());
   for (FormLines::Added& form : forms.added) {
+    std::size_t after = 0;
+    for (std::size_t length = 1; length < form.english.size(); ++length) {
+      const auto line = first_line_of.find(std::string_view(form.english).substr(0, length));
+      if (line != first_line_of.end()) after = std::max(after, line->second + 1);
+    }
+    earliest.push_back(after);
     added.push_back({std::move(form.english), {}, std::move(form.bases)});
   }
   std::vector<std::size_t> place_of_line;
-  plan.lines = PlaceAmong(std::move(plan.lines), std::move(added), &place_of_line);
+  plan.lines = PlaceAmong(std::move(plan.lines), std::move(added), &place_of_line, &earliest);
   for (PlannedLine& line : plan.lines) {
     for (std::size_t& base : line.form_of) base = place_of_line[base];
   }

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
@@ -110,6 +113,28 @@ TEST(FormLinesTest, WhatAReaderFindsByTyping) {
   }
   english.Close();
   turkish.Close();
+}
+
+// In an index out of order a form cannot stand where it sorts; it still
+// comes after every line it begins with, so that no headword typed whole
+// finds a form first.
+TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
+  test::DictdBuilder dict;
+  dict.Add("00-database-utf8", "\n")
+      .Add("walk", "walk\n1. yürümek\n")
+      .Add("usual", "usual\n1. olağan\n")
+      .Add("book", "book\n1. kitap\n");
+  const ConvertedLists lists = ConvertWithForms(dict);
+  EXPECT_EQ(lists.summary.forms_added, 7u);
+  std::vector<std::string> lines;
+  std::istringstream english(lists.english);
+  for (std::string line; std::getline(english, line);) lines.push_back(line);
+  for (const std::string headword : {"walk", "usual", "book"}) {
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.starts_with(headword);
+    });
+    EXPECT_EQ(*first, headword) << lists.english;
+  }
 }
 
 TEST(FormLinesTest, ADictionaryOfAnotherLanguageGetsNoForms) {
