@@ -208,6 +208,34 @@ TEST_F(VorbixImportTest, FormsFromTheirDataFolder) {
   EXPECT_TRUE(english.starts_with("book\nbooked\nbooking\nbooks\nbookseller\n")) << english;
 }
 
+// Without --forms-data the program reads the data where they are installed:
+// on Windows the folder english-forms beside the program, on Linux Debian's
+// packages' files.
+TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
+  const test::DictdBuilder dict = test::TinyEnglishDictionary();
+  folder_.Write("dict/english.index", dict.Index());
+  folder_.Write("dict/english.dict", dict.Data());
+#ifdef _WIN32
+  const fs::path program = folder_.Path() / "program" / "vorbix-import.exe";
+  fs::create_directories(program.parent_path());
+  fs::copy_file(VORBIX_IMPORT_PATH, program);
+  test::WriteTinyFormsData((program.parent_path() / "english-forms").string());
+  const ProcessResult result =
+      test::RunProcess(program.string(), {"dict/english.index"}, {.cwd = folder_.Path()});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_NE(result.out.find("\nForms added:      28 "), std::string::npos) << result.out;
+#else
+  const MorphologySources usual = DefaultMorphologySources();
+  if (!fs::exists(fs::path(usual.wordnet_folder) / "index.noun")) {
+    GTEST_SKIP() << "wordnet-base is not installed";
+  }
+  const ProcessResult result = RunAsGiven({"dict/english.index"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_NE(result.out.find("\nForms added:      "), std::string::npos) << result.out;
+#endif
+  EXPECT_TRUE(ReadFile(folder_.Path() / "share" / "english").starts_with("book\nbooked\n"));
+}
+
 TEST_F(VorbixImportTest, MissingOrBrokenFormsDataWritesNothing) {
   const test::DictdBuilder dict = test::TinyEnglishDictionary();
   folder_.Write("dict/english.index", dict.Index());
