@@ -11,7 +11,10 @@
 #     pair (/usr/bin/time -v);
 #   - keystroke to result in the main window, offscreen, for the worst words on
 #     a 10^6-line pair and on the FreeDict lists (imported with vorbix-import
-#     when it is built and dict-freedict-eng-tur is installed).
+#     when it is built and dict-freedict-eng-tur is installed);
+#   - what the English forms cost on the FreeDict lists: their sizes, the
+#     import's time, and vorbix-lookup's time and peak memory for a word that
+#     matches nothing, with the forms and without them (--no-forms).
 # The generated lists go to a temporary folder that is removed afterwards.
 #
 #   bench/perf.sh [--build DIR] [--lines N] [--runs N]
@@ -153,5 +156,45 @@ else
     echo "-- FreeDict lists ($(wc -l <"$tmp/freedict/share/english") lines," \
       "$(stat -c %s "$tmp/freedict/share/english") + $(stat -c %s "$tmp/freedict/share/turkish") bytes)"
     "$bin/bench/vorbix-window-bench" "$tmp/freedict" 2>/dev/null
+    if mkdir -p "$tmp/freedict-plain" &&
+      "$bin/tools/vorbix-import" -C "$tmp/freedict-plain" --no-forms "$index" >/dev/null; then
+      echo "-- FreeDict lists without the forms ($(wc -l <"$tmp/freedict-plain/share/english") lines)"
+      "$bin/bench/vorbix-window-bench" "$tmp/freedict-plain" 2>/dev/null
+    fi
   fi
+fi
+
+echo
+echo "== The English forms on the FreeDict lists"
+index=/usr/share/dictd/freedict-eng-tur.index
+if [ ! -x "$bin/tools/vorbix-import" ] || [ ! -f "$index" ]; then
+  echo "skipped: vorbix-import is not built or $index is missing"
+elif ! mkdir -p "$tmp/forms" "$tmp/plain" ||
+  ! "$bin/tools/vorbix-import" -C "$tmp/forms" --force "$index" >"$tmp/forms.log" 2>&1; then
+  echo "skipped: vorbix-import failed: $(tail -1 "$tmp/forms.log")"
+else
+  "$bin/tools/vorbix-import" -C "$tmp/plain" --force --no-forms "$index" >/dev/null
+  grep -E '^(Lines written|Forms added|Lines extended):' "$tmp/forms.log" | sed 's/^/  /'
+  printf '  %-16s %8s %12s %12s\n' lists lines "English B" "Turkish B"
+  for kind in plain forms; do
+    printf '  %-16s %8s %12s %12s\n' "$kind" "$(wc -l <"$tmp/$kind/share/english")" \
+      "$(stat -c %s "$tmp/$kind/share/english")" "$(stat -c %s "$tmp/$kind/share/turkish")"
+  done
+  hyperfine -N --warmup 1 --runs "$runs" --style none --export-json "$tmp/forms.json" \
+    -n "import, --no-forms" "$bin/tools/vorbix-import -C $tmp/plain --force --no-forms $index" \
+    -n "import, with forms" "$bin/tools/vorbix-import -C $tmp/forms --force $index" \
+    -n "no match, --no-forms" "$lookup -C $tmp/plain zzzzzz" \
+    -n "no match, with forms" "$lookup -C $tmp/forms zzzzzz" -i >/dev/null 2>>"$tmp/hyperfine.log"
+  python3 - "$tmp/forms.json" <<'PY'
+import json, statistics, sys
+print(f"  {'command':24} {'median ms':>10} {'min ms':>8}")
+for result in json.load(open(sys.argv[1]))["results"]:
+    t = result["times"]
+    print(f"  {result['command']:24} {statistics.median(t) * 1e3:10.2f} {min(t) * 1e3:8.2f}")
+PY
+  for kind in plain forms; do
+    kib=$( (/usr/bin/time -v "$lookup" -C "$tmp/$kind" zzzzzz 2>&1 >/dev/null || true) |
+      sed -n 's/.*Maximum resident set size (kbytes): //p')
+    printf '  peak memory of vorbix-lookup, no match, %-5s %7s KiB\n' "$kind:" "$kib"
+  done
 fi
