@@ -95,7 +95,7 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
 bool EnglishMorphology::IsEnglishWord(std::string_view word) const {
   const std::string key(word);
   if (spellings_.contains(key)) return true;
-  return std::any_of(std::begin(lemmas_), std::end(lemmas_),
+  return std::any_of(lemmas_.begin(), lemmas_.end(),
                      [&key](const auto& lemmas) { return lemmas.contains(key); });
 }
 

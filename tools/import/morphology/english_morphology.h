@@ -1,6 +1,7 @@
 #ifndef VORBIX_TOOLS_IMPORT_MORPHOLOGY_ENGLISH_MORPHOLOGY_H_
 #define VORBIX_TOOLS_IMPORT_MORPHOLOGY_ENGLISH_MORPHOLOGY_H_
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,8 +37,8 @@ struct NamedText {
 };
 struct MorphologyTexts {
   // In the order of the word classes: noun, verb, adjective, adverb.
-  NamedText indexes[4];
-  NamedText exceptions[4];
+  std::array<NamedText, 4> indexes;
+  std::array<NamedText, 4> exceptions;
   std::vector<NamedText> spelling_lists;
 };
 
@@ -73,7 +74,7 @@ class EnglishMorphology {
   std::vector<WordForm> FormsOf(std::string_view base) const;
 
  private:
-  std::unordered_set<std::string> lemmas_[4];
+  std::array<std::unordered_set<std::string>, 4> lemmas_;
   std::unordered_map<std::string, std::vector<std::string>> irregular_forms_of_;
   std::unordered_set<std::string> spellings_;
 };

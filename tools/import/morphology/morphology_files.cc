@@ -43,7 +43,7 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }  // namespace
 
 std::string ReadMorphologyFile(const std::string& path) {
-  const std::string bytes = ReadWholeFile(path, kMaxMorphologyFileBytes, "the file is");
+  std::string bytes = ReadWholeFile(path, kMaxMorphologyFileBytes, "the file is");
   if (bytes.empty()) Refuse(path, 0, "the file is empty");
   if (!bytes.ends_with('\n')) {
     Refuse(path, 0, "ends in the middle of a line: the file is cut short");
