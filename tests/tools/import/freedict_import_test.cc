@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "dictionary/lookup.h"
@@ -121,6 +122,7 @@ bool ImportFreeDict(bool with_forms, ImportSummary& summary) {
   request.index_path = kIndexPath;
   request.dict_path = kDataPath;
   request.output_folder = "out";
+  request.replace = true;
   if (with_forms) request.forms = DefaultMorphologySources();
   summary = ImportDictionary(request);
   return true;
@@ -242,6 +244,60 @@ TEST(FreeDictFormsTest, WordsAsTheyStandInATextFindTheirEntry) {
   EXPECT_TRUE(lists.LookUpTyped("saw")->starts_with("1. (-ed, sawn) bıçkı, testere"));
   EXPECT_EQ(lists.LookUpTyped("number")->find(" | numb: "), std::string::npos);
   EXPECT_EQ(lists.LookUpTyped("number")->find("numb: "), std::string::npos);
+}
+
+// The first line (its number) that begins with each beginning, up to 24
+// bytes, of each line of `english`.
+std::unordered_map<std::string, std::size_t> FirstLineOfEachBeginning(
+    const std::vector<std::string>& english) {
+  std::unordered_map<std::string, std::size_t> first;
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    for (std::size_t length = 1; length <= std::min<std::size_t>(english[i].size(), 24); ++length) {
+      first.try_emplace(english[i].substr(0, length), i);
+    }
+  }
+  return first;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// While a word is being typed, what each beginning of a line found without
+// the forms it still finds, unless a form line that the order puts first
+// ("books" for "books", before "bookseller") now comes first.
+TEST(FreeDictFormsTest, WhileTypingNoFormComesBeforeALineTheOrderPutsFirst) {
+  testing::TempFolder folder;
+  ImportSummary summary;
+  if (!ImportFreeDict(true, summary)) {
+    GTEST_SKIP() << "dict-freedict-eng-tur, or the forms' data, is not installed";
+  }
+  const std::vector<std::string> with_forms = Lines(testing::ReadFile("out/share/english"));
+  const std::size_t forms_added = summary.forms_added;
+  ASSERT_TRUE(ImportFreeDict(false, summary));
+  const std::vector<std::string> without = Lines(testing::ReadFile("out/share/english"));
+  ASSERT_EQ(with_forms.size(), without.size() + forms_added);
+
+  const std::unordered_map<std::string, std::size_t> before = FirstLineOfEachBeginning(without);
+  const std::unordered_map<std::string, std::size_t> after = FirstLineOfEachBeginning(with_forms);
+  const std::unordered_set<std::string> old_lines(without.begin(), without.end());
+  std::size_t changed = 0;
+  for (const auto& [typed, line] : before) {
+    const std::string& was = without[line];
+    const std::string& is = with_forms.at(after.at(typed));
+    if (is == was) continue;
+    ++changed;
+    EXPECT_FALSE(old_lines.contains(is)) << typed << ": " << was << " became " << is;
+    EXPECT_LT(IndexForm(is), IndexForm(was)) << typed << ": " << was << " became " << is;
+  }
+  // The beginnings of forms that no line began with before: "books", "boys".
+  EXPECT_GT(changed, 0u);
 }
 
 }  // namespace
