@@ -17,6 +17,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# vorbix-import reads the English forms' data from these packages when it
+# makes lists; the window and vorbix-lookup read only the lists, which come
+# made (see docs/packaging.md).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wordnet-base, wamerican, wbritish")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vx.example.org")
 set(CPACK_VORBIX_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_for_debian.cmake)
@@ -32,12 +36,13 @@ if(UNIX AND NOT APPLE)
   # compresses to the same bytes.
   execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/doc/changelog
                   OUTPUT_FILE ${PROJECT_BINARY_DIR}/doc/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+  # VORBIX_WORD_LISTS_COPYRIGHT: the files of paragraphs, one after another.
   set(VORBIX_WORD_LISTS_COPYRIGHT_TEXT "")
-  if(VORBIX_WORD_LISTS_COPYRIGHT)
-    file(READ ${VORBIX_WORD_LISTS_COPYRIGHT} VORBIX_WORD_LISTS_COPYRIGHT_TEXT)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VORBIX_WORD_LISTS_COPYRIGHT})
-    set(VORBIX_WORD_LISTS_COPYRIGHT_TEXT "\n${VORBIX_WORD_LISTS_COPYRIGHT_TEXT}")
-  endif()
+  foreach(paragraphs IN LISTS VORBIX_WORD_LISTS_COPYRIGHT)
+    file(READ ${paragraphs} text)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${paragraphs})
+    string(APPEND VORBIX_WORD_LISTS_COPYRIGHT_TEXT "\n${text}")
+  endforeach()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/doc/copyright @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_BINARY_DIR}/doc/copyright
           DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -47,6 +47,29 @@ if grep -q '[$"`;\\]' <<<"$files"; then
   fail "a file name that the installer script cannot quote: $(grep '[$"`;\\]' <<<"$files" | head -n1)"
 fi
 
+# The folders of the other files, but share\ (the .nsi's own), the deepest
+# first, with every folder that holds one of them.
+folders=$(while IFS= read -r file; do
+  dir=$(dirname "$file")
+  while [[ "$dir" != . ]]; do
+    echo "$dir"
+    dir=$(dirname "$dir")
+  done
+done <<<"$files" | { grep -vx share || true; } | LC_ALL=C sort -u -r)
+# each_folder BEFORE AFTER: a line for each of them, its name in Windows'
+# spelling between BEFORE and AFTER.
+each_folder() {
+  local dir
+  while IFS= read -r dir; do
+    [[ -n "$dir" ]] || continue
+    echo "$1${dir//\//\\}$2"
+  done <<<"$folders"
+}
+# "|name|name|", with Windows' separators; an NSIS string holds 1024
+# characters.
+file_list="|$(tr '/\n' '\\|' <<<"$files")"
+((${#file_list} < 1000)) || fail "too many files for the installer's record of them (${#file_list} characters)"
+
 # The installer's list of the other files: each one installed and removed by
 # name, so that uninstalling leaves whatever else is in the folder.
 work=$(mktemp -d)
@@ -72,6 +95,17 @@ include=$work/files.nsh
     echo "  !insertmacro un.VorbixRemove \"${file//\//\\}\""
   done <<<"$files"
   echo '!macroend'
+  # The folders that hold them, the deepest first: each removed once empty,
+  # else what the user put in it named.
+  echo '!macro VorbixRemoveFolders'
+  each_folder '  RMDir "$INSTDIR\' '"'
+  echo '!macroend'
+  echo '!macro VorbixNameKeptFolders'
+  each_folder '  !insertmacro un.NameKeptFolder "' '"'
+  echo '!macroend'
+  # The names of the files, as the uninstall entry records them, so that the
+  # next install removes those it no longer brings.
+  echo "!define VORBIX_FILES \"$file_list\""
 } >"$include"
 
 mkdir -p "$(dirname "$out")"

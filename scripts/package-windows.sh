@@ -10,6 +10,9 @@
 #   vorbix/vorbix.exe            the window program
 #   vorbix/vorbix-lookup.exe     vorbix/vorbix-import.exe
 #   vorbix/share/english         vorbix/share/turkish
+#   vorbix/english-forms/        the data vorbix-import.exe makes English
+#                                forms from: wordnet/ (8 files of WordNet),
+#                                american-english and british-english (SCOWL)
 #   vorbix/word-lists-copyright.txt, README.txt, GPL-2.txt, GPL-3.txt
 # Unzipped anywhere, the programs started in vorbix\ (as Explorer starts
 # them) find their lists. README.txt names the Windows the package is for.
@@ -55,35 +58,90 @@ rm -rf "$common"
 mkdir -p "$common"
 build/release/tools/vorbix-import -C "$common" "$index" >/dev/null
 
+# The data of the English forms, byte for byte as Debian's wordnet-base,
+# wamerican and wbritish install it (the same files the Linux import above
+# read), in english-forms\ beside vorbix-import.exe, where it looks for them.
+forms=$common/english-forms
+forms_data=()
+mkdir -p "$forms/wordnet"
+for file in index.noun index.verb index.adj index.adv noun.exc verb.exc adj.exc adv.exc; do
+  forms_data+=("/usr/share/wordnet/$file:wordnet/$file")
+done
+forms_data+=(/usr/share/dict/american-english:american-english
+  /usr/share/dict/british-english:british-english)
+for pair in "${forms_data[@]}"; do
+  from=${pair%%:*} to=${pair#*:}
+  if [[ ! -s $from ]]; then
+    echo "package-windows.sh: no $from: install wordnet-base, wamerican and wbritish" \
+      "(scripts/install-deps.sh does)" >&2
+    exit 1
+  fi
+  cp "$from" "$forms/$to"
+done
+
 # Text files for Windows: CR LF line ends.
 crlf() { sed 's/\r*$/\r/'; }
-# The word lists' copyright line and licence, from their paragraphs in the
-# machine-readable copyright file, without the pointer to Debian's copy of
-# the licence (GPL-2.txt goes beside it).
-copyright=resources/freedict-eng-tur.copyright
-notice=$(
-  sed -n 's/^Copyright: /Copyright (C) /p' "$copyright"
-  echo
-  awk -v RS= '/^License:/' "$copyright" | sed -e 1d -e 's/^ \.$//' -e 's/^ //' |
-    sed '/^On Debian systems/,$d'
-)
-if ! grep -q '^Copyright (C) ' <<<"$notice" || ! grep -q 'GNU General Public License' <<<"$notice"; then
-  echo "package-windows.sh: no copyright line or licence found in $copyright" >&2
+# license_text NAME FILE: the text of the License paragraph NAME of the
+# machine-readable copyright file FILE, without the pointer to Debian's copy
+# of the licence (GPL-2.txt goes beside it).
+license_text() {
+  awk -v RS= -v name="$1" 'index($0, "License: " name "\n") == 1' "$2" |
+    sed -e 1d -e 's/^ \.$//' -e 's/^ //' | sed '/^On Debian systems/,$d'
+}
+# The word lists' copyright lines, from their paragraph.
+lists_copyright=resources/freedict-eng-tur.copyright
+forms_copyright=resources/english-forms.copyright
+copyrights=$(awk '/^Copyright: / { on = 1; sub(/^Copyright: */, ""); print; next }
+  on && /^ / { sub(/^ */, ""); print; next } { on = 0 }' "$lists_copyright")
+gpl2=$(license_text GPL-2+ "$lists_copyright")
+wordnet=$(license_text WordNet3.0 "$forms_copyright")
+scowl=$(license_text SCOWL "$forms_copyright")
+if [[ $(wc -l <<<"$copyrights") -ne 3 ]] || ! grep -q 'GNU General Public License' <<<"$gpl2" ||
+  ! grep -q 'WordNet 3.0 Copyright' <<<"$wordnet" || ! grep -q 'Kevin Atkinson' <<<"$scowl"; then
+  echo "package-windows.sh: no copyright lines or licences found in $lists_copyright" \
+    "and $forms_copyright" >&2
   exit 1
 fi
+# heading TEXT: TEXT, underlined.
+heading() { printf '%s\n%s\n\n' "$1" "$(sed 's/./=/g' <<<"$1")"; }
 {
   cat <<'TEXT'
 The word lists of this package (share\english and share\turkish) are
 converted by vorbix-import from the FreeDict English-Turkish dictionary, as
-Debian ships it in the package dict-freedict-eng-tur.
+Debian ships it in the package dict-freedict-eng-tur. Their lines for the
+inflected forms of English headwords ("books", "took", "happier") are made
+from WordNet 3.0 and from SCOWL's word lists. Their files are in
+english-forms\, where vorbix-import.exe reads them to add the forms to the
+lists it makes:
+
+  english-forms\wordnet\          WordNet 3.0's index and lists of irregular
+                                  forms, as Debian ships them in the package
+                                  wordnet-base
+  english-forms\american-english  SCOWL's American and British word lists,
+  english-forms\british-english   as Debian ships them in the packages
+                                  wamerican and wbritish
 
 TEXT
-  printf '%s\n' "$notice"
+  sed 's/^/Copyright (C) /' <<<"$copyrights"
+  cat <<'TEXT'
+
+Each is under its own licence, given in full below.
+
+
+TEXT
+  heading "FreeDict English-Turkish dictionary (GPL-2.0-or-later)"
+  printf '%s\n' "$gpl2"
   cat <<'TEXT'
 
 The complete text of the GNU General Public License version 2 is in
 GPL-2.txt beside this file.
+
+
 TEXT
+  heading "WordNet 3.0 (english-forms\wordnet\ and the forms made from it)"
+  printf '%s\n\n\n' "$wordnet"
+  heading "SCOWL (english-forms\american-english, english-forms\british-english)"
+  printf '%s\n' "$scowl"
 } | crlf >"$common/word-lists-copyright.txt"
 crlf </usr/share/common-licenses/GPL-2 >"$common/GPL-2.txt"
 crlf </usr/share/common-licenses/GPL-3 >"$common/GPL-3.txt"
@@ -92,10 +150,8 @@ crlf </usr/share/common-licenses/GPL-3 >"$common/GPL-3.txt"
 readme() {
   local bits=$1 title
   title="Vorbix Dictionary $version for $bits-bit Windows"
-  echo "$title"
-  sed 's/./=/g' <<<"$title"
+  heading "$title"
   cat <<'TEXT'
-
 A small, fast English-Turkish dictionary: type an English word and read its
 Turkish entry. Nothing to install: unzip the folder anywhere and start the
 programs from it.
@@ -123,10 +179,15 @@ vorbix-import.exe     turns a dictd dictionary (.index and .dict.dz) into the
                       two word lists: vorbix-import --help.
 share\english         the word lists: line n of the one translates line n of
 share\turkish         the other, UTF-8 text. Any two such files will do.
+english-forms\        what vorbix-import.exe adds English inflected forms
+                      from ("books" finds "book"): WordNet 3.0 and SCOWL's
+                      word lists. It must stay beside vorbix-import.exe.
 
-The word lists are FreeDict's English-Turkish dictionary (GPL-2.0-or-later,
-see word-lists-copyright.txt). The programs are free software under the GNU
-General Public License, version 3 or later (GPL-3.txt).
+The word lists are FreeDict's English-Turkish dictionary (GPL-2.0-or-later),
+with lines for the forms of its English words made from WordNet 3.0 and
+SCOWL, which are under licences of their own: word-lists-copyright.txt
+gives them in full. The programs are free software under the GNU General
+Public License, version 3 or later (GPL-3.txt).
 TEXT
 }
 

@@ -18,10 +18,10 @@ scripts/install-deps.sh
 
 mapfile -t flags < <(scripts/debian-build-flags.sh)
 if [[ -f $dir/CMakeCache.txt ]]; then
-  cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+  cmake -S . -B "$dir" "${flags[@]}" -DVORBIX_REQUIRE_WORD_LISTS=ON >/dev/null
 else
   # The package's own build: nothing but what the package holds.
-  cmake -S . -B "$dir" "${flags[@]}" -DCMAKE_INSTALL_PREFIX=/usr \
+  cmake -S . -B "$dir" "${flags[@]}" -DVORBIX_REQUIRE_WORD_LISTS=ON -DCMAKE_INSTALL_PREFIX=/usr \
     -DVORBIX_TESTS=OFF -DVORBIX_BENCH=OFF >/dev/null
 fi
 cmake --build "$dir" -j "$(nproc)"

@@ -5,7 +5,9 @@
 ;   FILES         an include file that it writes from the two package folders:
 ;                 the macros VorbixInstallFiles <folder> and VorbixRemoveFiles,
 ;                 for every file but the two word lists, which this script
-;                 installs and removes itself
+;                 installs and removes itself; VorbixRemoveFolders and
+;                 VorbixNameKeptFolders for the folders that hold them (but
+;                 share\); and VORBIX_FILES, their names as "|name|name|"
 ;   STAGE64       the folder of the 64-bit programs and their files
 ;   STAGE32       the folder of the 32-bit ones (the same file names)
 ;   OUTFILE       the installer to write
@@ -16,6 +18,9 @@
 ; time); installing again updates the lists only while both are still what
 ; Setup put there, and the uninstaller removes them only then. They are a
 ; pair, line n with line n: one of them changed keeps both.
+; The uninstall entry records the names of the other files too (Files), so
+; that installing again first removes those that the earlier version
+; installed and this one does not: an upgrade leaves nothing stale.
 ; Nothing is written or removed while one of the programs runs from the
 ; install folder: Setup and the uninstaller ask to close it, and a silent run
 ; ends with an error instead.
@@ -106,6 +111,80 @@ LangString VorbixStopped ${LANG_TURKISH} "Hiçbir şey değiştirilmeden durduru
 ; The names of the install folder's files that the uninstaller has told of
 ; already, each between bars: "|share\english||vorbix.exe|".
 Var Told
+
+; Sets $R2 to 1 when the list $R7 ("|name|name|") holds the name $R3, else
+; to 0.
+!macro VorbixListHoldsFunction UN
+  Function ${UN}ListHolds
+    StrCpy $R3 "|$R3|"
+    StrLen $R4 $R3
+    StrCpy $R5 0
+    StrCpy $R2 0
+    ${Do}
+      StrCpy $R6 $R7 $R4 $R5
+      ${If} $R6 == ""
+        ${Break}
+      ${ElseIf} $R6 == $R3
+        StrCpy $R2 1
+        ${Break}
+      ${EndIf}
+      IntOp $R5 $R5 + 1
+    ${Loop}
+  FunctionEnd
+!macroend
+!insertmacro VorbixListHoldsFunction ""
+!insertmacro VorbixListHoldsFunction "un."
+
+; Removes the files that the uninstall entry records for this folder and
+; that this version does not install, and each folder of theirs that is
+; left empty. The word lists are never among them.
+Function RemoveStaleFiles
+  ReadRegStr $R0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R0 != $INSTDIR
+    Return
+  ${EndIf}
+  ReadRegStr $R0 HKCU "${UNINSTALL_KEY}" "Files"
+  ; $R0 is what is left of the record; $R1 counts along its next name, $R8.
+  ${Do}
+    StrCpy $R2 $R0 1
+    ${DoWhile} $R2 == "|"
+      StrCpy $R0 $R0 "" 1
+      StrCpy $R2 $R0 1
+    ${Loop}
+    ${If} $R0 == ""
+      ${Break}
+    ${EndIf}
+    StrCpy $R1 0
+    ${Do}
+      IntOp $R1 $R1 + 1
+      StrCpy $R2 $R0 1 $R1
+      ${If} $R2 == "|"
+      ${OrIf} $R2 == ""
+        ${Break}
+      ${EndIf}
+    ${Loop}
+    StrCpy $R8 $R0 $R1
+    StrCpy $R0 $R0 "" $R1
+    StrCpy $R3 $R8
+    StrCpy $R7 "${VORBIX_FILES}"
+    Call ListHolds
+    ${If} $R2 == 0
+    ${AndIf} $R8 != "share\english"
+    ${AndIf} $R8 != "share\turkish"
+      Delete "$INSTDIR\$R8"
+      ${GetParent} "$INSTDIR\$R8" $R8
+      ${DoWhile} $R8 != $INSTDIR
+        StrLen $R2 $R8
+        StrLen $R3 $INSTDIR
+        ${If} $R2 <= $R3
+          ${Break}
+        ${EndIf}
+        RMDir $R8
+        ${GetParent} $R8 $R8
+      ${Loop}
+    ${EndIf}
+  ${Loop}
+FunctionEnd
 
 Function .onInit
   ${If} ${RunningX64}
@@ -248,6 +327,7 @@ Section "Vorbix Dictionary"
   !insertmacro VorbixListState english EnglishList $5
   !insertmacro VorbixListState turkish TurkishList $6
   !insertmacro VorbixListsAreSetups $5 $6 $7
+  Call RemoveStaleFiles
   ${If} ${RunningX64}
     !insertmacro VorbixInstallFiles "${STAGE64}"
     ${If} $7 == 1
@@ -283,12 +363,15 @@ Section "Vorbix Dictionary"
     ${EndIf}
   ${EndIf}
 
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  ; /G=1 said outright: without it GetSize takes $7's value for it (0 when
+  ; the word lists stay) and leaves out the subfolders.
+  ${GetSize} "$INSTDIR" "/S=0K /G=1" $0 $1 $2
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\vorbix.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Files" "${VORBIX_FILES}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
@@ -312,20 +395,8 @@ FunctionEnd
 ; Sets $R2 to 1 when the file $R3 (a name inside the install folder) has
 ; been told of already, else to 0.
 Function un.AlreadyTold
-  StrCpy $R3 "|$R3|"
-  StrLen $R4 $R3
-  StrCpy $R5 0
-  StrCpy $R2 0
-  ${Do}
-    StrCpy $R6 $Told $R4 $R5
-    ${If} $R6 == ""
-      ${Break}
-    ${ElseIf} $R6 == $R3
-      StrCpy $R2 1
-      ${Break}
-    ${EndIf}
-    IntOp $R5 $R5 + 1
-  ${Loop}
+  StrCpy $R7 $Told
+  Call un.ListHolds
 FunctionEnd
 
 ; Names in the details and the log each file or folder left in the install
@@ -345,6 +416,15 @@ FunctionEnd
     FindNext $R0 $R1
   ${Loop}
   FindClose $R0
+!macroend
+
+; Names what is left in FOLDER, one of the folders of Setup's files, and
+; has it told of with its contents.
+!macro un.NameKeptFolder FOLDER
+  ${If} ${FileExists} "$INSTDIR\${FOLDER}\*"
+    !insertmacro un.NameKept "${FOLDER}\"
+    StrCpy $Told "$Told|${FOLDER}|"
+  ${EndIf}
 !macroend
 
 Section "Uninstall"
@@ -368,8 +448,10 @@ Section "Uninstall"
   !insertmacro un.VorbixRemove "${UNINSTALLER}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; Only empty folders go: what the user put there stays, and is named.
+  !insertmacro VorbixRemoveFolders
   RMDir "$INSTDIR\share"
   RMDir "$INSTDIR"
+  !insertmacro VorbixNameKeptFolders
   ${If} ${FileExists} "$INSTDIR\share\*"
     !insertmacro un.NameKept "share\"
     ; What is left in it has been told of.

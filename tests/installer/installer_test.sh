@@ -5,8 +5,9 @@
 # installed vorbix.exe started from its shortcut and finding a word in the
 # installed lists, Setup and the uninstaller stopping without a change while
 # vorbix.exe or vorbix-lookup.exe runs, a second install over the first that
-# keeps the word lists the user replaced, a silent uninstall that keeps and
-# names a changed list, its pair and a file the user added, an install into a
+# keeps the word lists the user replaced and removes a file that only the
+# earlier version had, a silent uninstall that keeps and names a changed
+# list, its pair and the files the user added, an install into a
 # folder of the user's choice that uninstalls to nothing, and on a 32-bit
 # Windows (a 32-bit prefix) the 32-bit programs. First of all, the pages'
 # language follows the system's.
@@ -144,6 +145,10 @@ check_registry() {
   check_equal QuietUninstallString "$(reg_value QuietUninstallString)" "\"$where\\uninstall.exe\" /S"
   check_equal NoModify "$(reg_value NoModify)" 0x1
   check_equal NoRepair "$(reg_value NoRepair)" 0x1
+  # The names of the files Setup installed but the word lists, which the
+  # next install goes by.
+  check_equal Files "$(reg_value Files)" \
+    "|$(files_in "$stage64" | grep -vx 'share/english\|share/turkish' | tr '/\n' '\\|')"
   # What Setup installed of each word list begins with its size.
   local list
   for list in English Turkish; do
@@ -273,9 +278,18 @@ printf 'elma\nkitap\n' >"$work/my-turkish"
 cp "$work/my-english" "$unix_folder/share/english"
 cp "$work/my-turkish" "$unix_folder/share/turkish"
 echo "an earlier copy" >"$unix_folder/vorbix-lookup.exe"
+# A file of an earlier version that this one no longer brings, in a folder
+# of its own: the install removes both, as the record of the earlier install
+# names the file.
+mkdir -p "$unix_folder/english-forms/old"
+echo "earlier data" >"$unix_folder/english-forms/old/index.old"
+win reg add "$uninstall_key" /v Files /t REG_SZ /f \
+  /d "$(reg_value Files)english-forms\old\index.old|" >/dev/null
 run_installer
 cmp -s "$stage64/vorbix-lookup.exe" "$unix_folder/vorbix-lookup.exe" || fail "vorbix-lookup.exe not replaced"
-[[ "$(files_in "$unix_folder")" == "$(expected_files)" ]] || fail "the second install left other files"
+[[ "$(files_in "$unix_folder")" == "$(expected_files)" ]] ||
+  fail "the second install left other files: $(diff <(expected_files) <(files_in "$unix_folder") | tr '\n' ' ')"
+[[ ! -e "$unix_folder/english-forms/old" ]] || fail "the second install left english-forms\\old"
 for list in english turkish; do
   cmp -s "$work/my-$list" "$unix_folder/share/$list" || fail "the user's share\\$list was replaced"
 done
@@ -287,10 +301,11 @@ check_equal "the number of shortcuts" "$shortcuts" 1
 check_registry "$folder"
 echo "one entry, one shortcut, the user's lists"
 
-step "a silent uninstall keeps a changed list, its pair and a file the user added, and names them"
+step "a silent uninstall keeps a changed list, its pair and the files the user added, and names them"
 # The English list is Setup's again: the Turkish one alone is the user's.
 cp -p "$work/setup-english" "$unix_folder/share/english"
 echo "my words" >"$unix_folder/my words.txt"
+echo "my notes" >"$unix_folder/english-forms/wordnet/my notes.txt"
 quiet=$(reg_value QuietUninstallString)
 uninstaller=$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<<"$quiet")
 wine "$uninstaller" /S >/dev/null 2>&1 || fail "the uninstaller ended with $?"
@@ -298,20 +313,21 @@ wine "$uninstaller" /S >/dev/null 2>&1 || fail "the uninstaller ended with $?"
 # which can remove the original: wait for every process of the prefix.
 wineserver -w
 check_equal "what is left in $folder" "$(files_in "$unix_folder" | tr '\n' ' ')" \
-  "my words.txt share/english share/turkish "
+  "english-forms/wordnet/my notes.txt my words.txt share/english share/turkish "
 cmp -s "$work/setup-english" "$unix_folder/share/english" || fail "share\\english changed"
 cmp -s "$work/my-turkish" "$unix_folder/share/turkish" || fail "share\\turkish changed"
 [[ -z "$(reg_value DisplayName)" ]] || fail "the uninstall entry is still there"
 [[ ! -e "$(unix_path "$shortcut")" ]] || fail "the shortcut is still there"
 log=$(tr -d '\r' <"$(unix_path "$(win cmd /c echo %TEMP%)\\vorbix-uninstall.log")")
 for kept in "Kept, not installed by Setup: $folder\\my words.txt" \
+  "Kept, not installed by Setup: $folder\\english-forms\\wordnet\\my notes.txt" \
   "Kept, changed since Setup installed it: $folder\\share\\turkish" \
   "Kept, the pair of a changed list: $folder\\share\\english"; do
   holds "$log" -Fx "$kept" || fail "the uninstaller's log does not say \"$kept\": $log"
 done
 # Each is told of once, by what it is.
-check_equal "the log's lines that name a kept file" "$(grep -c '^Kept' <<<"$log")" 3
-echo "kept and named: my words.txt, the Turkish list and its pair"
+check_equal "the log's lines that name a kept file" "$(grep -c '^Kept' <<<"$log")" 4
+echo "kept and named: my words.txt, my notes.txt among the forms' data, the Turkish list and its pair"
 rm -rf "$unix_folder"
 
 step "an install into a folder of the user's choice, then a silent uninstall"

@@ -1,7 +1,8 @@
 # Makes the Debian package of the build in BUILD_DIR into OUT_DIR and checks
 # what a user installing it gets: the three programs under /usr/bin, the
 # desktop entry starting the program beside the word lists, the documents
-# Debian asks for, the dependencies apt must bring along, and a changelog
+# Debian asks for, the dependencies apt must bring along (and the packages it
+# recommends), and a changelog
 # whose latest entry is the package's version.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${OUT_DIR}")
@@ -44,6 +45,17 @@ endforeach()
 foreach(package libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins)
   if(NOT package IN_LIST depended)
     message(FATAL_ERROR "the package does not depend on ${package}: ${depends}")
+  endif()
+endforeach()
+
+# vorbix-import makes the English forms from these packages' data.
+execute_process(COMMAND dpkg-deb -f ${packages} Recommends OUTPUT_VARIABLE recommends
+                COMMAND_ERROR_IS_FATAL ANY)
+string(STRIP "${recommends}" recommends)
+string(REPLACE ", " ";" recommends_list "${recommends}")
+foreach(package wordnet-base wamerican wbritish)
+  if(NOT package IN_LIST recommends_list)
+    message(FATAL_ERROR "the package does not recommend ${package}: ${recommends}")
   endif()
 endforeach()
 

@@ -87,7 +87,7 @@ TEST(InstalledFiles, EveryProgramHasItsManualPage) {
   EXPECT_EQ(pages, expected);
 }
 
-TEST(InstalledFiles, CopyrightIsMachineReadableAndCarriesTheWordListsLicence) {
+TEST(InstalledFiles, CopyrightIsMachineReadableAndCarriesTheWordListsLicences) {
   const Bytes bytes = ReadFileBytes(kDocDir / "copyright");
   const std::string copyright(bytes.begin(), bytes.end());
   EXPECT_TRUE(copyright.starts_with(
@@ -97,10 +97,46 @@ TEST(InstalledFiles, CopyrightIsMachineReadableAndCarriesTheWordListsLicence) {
   ASSERT_TRUE(HasUnconfiguredValue("Copyright: @YEAR@ @VORBIX_AUTHORS@\n"));
   ASSERT_FALSE(HasUnconfiguredValue("Contact: vorbix@example.org, @ or @@ or @a@"));
   EXPECT_FALSE(HasUnconfiguredValue(copyright)) << "an unconfigured value:\n" << copyright;
-  // The installed lists are FreeDict's unless the build fell back to the
-  // sample pair, which is ours.
+  // The installed lists are FreeDict's, with the English forms made from
+  // WordNet and SCOWL, unless the build fell back to the sample pair, which
+  // is ours. Each licence that the lists' paragraph names has its paragraph.
   const bool freedict = !fs::equivalent(VORBIX_LISTS_DIR, VORBIX_SAMPLE_LISTS_DIR);
-  EXPECT_EQ(copyright.find("\nLicense: GPL-2+\n") != std::string::npos, freedict) << copyright;
+  EXPECT_EQ(copyright.find("\nFiles: share/english share/turkish\n") != std::string::npos, freedict)
+      << copyright;
+  EXPECT_EQ(copyright.find("\nLicense: GPL-2+ and WordNet3.0 and SCOWL\n") != std::string::npos,
+            freedict)
+      << copyright;
+  // Every licence a Files paragraph names has a paragraph of its text, and
+  // every such paragraph is named.
+  std::set<std::string> named;
+  std::set<std::string> given;
+  for (std::size_t at = 0; at < copyright.size();) {
+    std::size_t end = copyright.find("\n\n", at);
+    if (end == std::string::npos) end = copyright.size();
+    const std::string paragraph = copyright.substr(at, end - at);
+    at = end + 2;
+    const std::size_t field = paragraph.find("License: ");
+    if (field == std::string::npos) continue;
+    const std::size_t value = field + 9;
+    std::string names = paragraph.substr(value, paragraph.find('\n', value) - value);
+    if (field == 0) {
+      given.insert(names);
+    } else if (paragraph.starts_with("Files: ")) {
+      for (std::size_t cut; (cut = names.find(" and ")) != std::string::npos;) {
+        named.insert(names.substr(0, cut));
+        names.erase(0, cut + 5);
+      }
+      named.insert(names);
+    }
+  }
+  EXPECT_EQ(named, given);
+  EXPECT_EQ(given.contains("WordNet3.0") && given.contains("SCOWL"), freedict);
+  if (freedict) {
+    // The notices that WordNet's and SCOWL's licences ask to be kept.
+    EXPECT_NE(copyright.find(" WordNet 3.0 Copyright 2006 by Princeton University."),
+              std::string::npos);
+    EXPECT_NE(copyright.find(" Copyright 2000-2011 by Kevin Atkinson\n"), std::string::npos);
+  }
   EXPECT_TRUE(fs::is_regular_file(kDocDir / "changelog.gz"));
 }
 
