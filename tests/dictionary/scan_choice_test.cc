@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,18 @@ TEST(ScanChoiceTest, ByteWiseWhereNoVectorScanIsBuilt) {
   EXPECT_EQ(ScanNames({.avx2 = true, .popcnt = true, .bmi1 = true}), Names{"portable"});
 }
 #endif
+
+// The runs of the lookup tests through each narrower scan
+// (tests/dictionary/CMakeLists.txt) name theirs in VORBIX_SCAN: they must
+// get that one, not the widest again. Without it the widest is taken.
+TEST(ScanChoiceTest, TakesTheScanThatVorbixScanNamesOrTheWidest) {
+  const char* wanted = std::getenv("VORBIX_SCAN");
+  if (wanted != nullptr) {
+    EXPECT_STREQ(internal::ChosenScans().name, wanted);
+  } else {
+    EXPECT_STREQ(internal::ChosenScans().name, internal::AvailableScans().back()->name);
+  }
+}
 
 }  // namespace
 }  // namespace vorbix

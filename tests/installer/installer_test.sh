@@ -62,7 +62,27 @@ win() { "$wine64" "$@" 2>/dev/null | tr -d '\r'; }
 info() { win "$installed_info" "$@"; }
 # The value of "key value" lines for a key.
 field() { sed -n "s/^$1 //p"; }
-unix_path() { winepath -u "$1" 2>/dev/null; }
+# A Windows path's Unix one; a failure of winepath fails the test, as it
+# would otherwise leave an empty path that no file is at.
+unix_path() {
+  local path
+  path=$(winepath -u "$1" 2>/dev/null) && [[ -n "$path" ]] || fail "winepath has no Unix path for $1"
+  echo "$path"
+}
+# Whether nothing is at a Windows path.
+absent() {
+  local path
+  path=$(unix_path "$1") || exit 1
+  [[ ! -e "$path" ]]
+}
+# Every registry key and value under HKCU\Software; one that cannot be read
+# fails the test instead of holding nothing of ours.
+software_keys() { win reg query 'HKCU\Software' /s || fail "cannot read HKCU\Software"; }
+has_uninstall_key() {
+  local keys
+  keys=$(software_keys) || exit 1
+  holds "$keys" -ix 'HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vorbix'
+}
 # The uninstall entry's value of a name, or nothing when there is none.
 reg_value() {
   win reg query "$uninstall_key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
@@ -163,6 +183,8 @@ check_registry() {
   ((size >= bytes / 1024 - files && size <= bytes / 1024 + files)) ||
     fail "EstimatedSize $size KiB for $bytes bytes"
 }
+# The key as the check for its removal looks for it.
+has_uninstall_key || fail "no key $uninstall_key in: $(software_keys)"
 check_registry "$folder"
 for list in english turkish; do
   check_equal "the recorded size of share\\$list" "$(reg_value "${list^}List" | cut -d' ' -f1)" \
@@ -234,7 +256,8 @@ check_stopped() {
   local what=$1 status=0
   shift
   wine "$@" >/dev/null 2>&1 || status=$?
-  ((status != 0)) || fail "$what ended with 0"
+  # 2 is the stop's own code: another one is a crash or a refusal.
+  ((status == 2)) || fail "$what ended with $status, not 2"
   check_whole "$what"
   echo "$what ended with $status and changed nothing"
 }
@@ -256,8 +279,8 @@ lookup_pid=$!
   echo "$word"
   read -r -t 600 _ <>"$work/stop" || true
 } >"$work/words" &
-answered() { [[ -s "$work/answers" ]]; }
-until_true answered || fail "vorbix-lookup.exe answered nothing"
+answered() { holds "$(tr -d '\r' <"$work/answers")" -Fx "$entry"; }
+until_true answered || fail "vorbix-lookup.exe answered \"$(cat "$work/answers")\", not \"$entry\""
 # The uninstaller in place (_?=), as a test sees its exit code: started as
 # Windows starts it, it hands its work to a copy of itself and ends at once.
 check_stopped "a silent uninstall" "$folder\\uninstall.exe" /S "_?=$folder"
@@ -316,8 +339,8 @@ check_equal "what is left in $folder" "$(files_in "$unix_folder" | tr '\n' ' ')"
   "english-forms/wordnet/my notes.txt my words.txt share/english share/turkish "
 cmp -s "$work/setup-english" "$unix_folder/share/english" || fail "share\\english changed"
 cmp -s "$work/my-turkish" "$unix_folder/share/turkish" || fail "share\\turkish changed"
-[[ -z "$(reg_value DisplayName)" ]] || fail "the uninstall entry is still there"
-[[ ! -e "$(unix_path "$shortcut")" ]] || fail "the shortcut is still there"
+has_uninstall_key && fail "the uninstall entry is still there"
+absent "$shortcut" || fail "the shortcut is still there"
 log=$(tr -d '\r' <"$(unix_path "$(win cmd /c echo %TEMP%)\\vorbix-uninstall.log")")
 for kept in "Kept, not installed by Setup: $folder\\my words.txt" \
   "Kept, not installed by Setup: $folder\\english-forms\\wordnet\\my notes.txt" \
@@ -345,10 +368,10 @@ run_installer
 check_registry "$chosen"
 wine "$chosen\\uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller ended with $?"
 wineserver -w
-[[ ! -e "$(unix_path "$chosen")" ]] || fail "$chosen is still there: $(files_in "$(unix_path "$chosen")")"
+absent "$chosen" || fail "$chosen is still there: $(files_in "$(unix_path "$chosen")")"
 left=$(ours_on_disk)
 [[ -z "$left" ]] || fail "left behind: $left"
-registry=$(win reg query 'HKCU\Software' /s)
+registry=$(software_keys)
 holds "$registry" -i vorbix && fail "left in the registry: $(grep -i vorbix <<<"$registry")"
 echo "nothing of ours is left"
 

@@ -35,52 +35,58 @@ TEST(ParseCommandLineTest, Cases) {
     Views flags;
     bool help;
     bool version;
-    std::string error;
   } cases[] = {
-      {{}, {}, {}, {}, false, false, ""},
-      {{"apple", "book"}, {}, {"apple", "book"}, {}, false, false, ""},
-      {{"-C", "dir", "apple"}, {"dir"}, {"apple"}, {}, false, false, ""},
-      {{"-Cdir"}, {"dir"}, {}, {}, false, false, ""},
+      {{}, {}, {}, {}, false, false},
+      {{"apple", "book"}, {}, {"apple", "book"}, {}, false, false},
+      {{"-C", "dir", "apple"}, {"dir"}, {"apple"}, {}, false, false},
+      {{"-Cdir"}, {"dir"}, {}, {}, false, false},
       // Options may follow operands, as with other GNU tools.
       {{"apple", "-C", "dir", "--own", "book"},
        {"dir"},
        {"apple", "book"},
        {"--own"},
        false,
-       false,
-       ""},
+       false},
       // Each -C is entered from the one before.
-      {{"-C", "a", "-C", "b"}, {"a", "b"}, {}, {}, false, false, ""},
+      {{"-C", "a", "-C", "b"}, {"a", "b"}, {}, {}, false, false},
       // The argument after -C is the folder even when it looks like an option.
-      {{"-C", "--help"}, {"--help"}, {}, {}, false, false, ""},
-      {{"--", "-C", "x", "--help", "--own"},
-       {},
-       {"-C", "x", "--help", "--own"},
-       {},
-       false,
-       false,
-       ""},
-      {{"-", "--", "--"}, {}, {"-", "--"}, {}, false, false, ""},
-      {{"apple", "--help"}, {}, {"apple"}, {}, true, false, ""},
-      {{"--version", "apple"}, {}, {"apple"}, {}, false, true, ""},
-      {{"-C"}, {}, {}, {}, false, false, "option -C needs a folder"},
-      {{"apple", "-C"}, {}, {"apple"}, {}, false, false, "option -C needs a folder"},
-      {{"-x", "apple"}, {}, {}, {}, false, false, "unknown option '-x'"},
-      {{"--help=yes"}, {}, {}, {}, false, false, "unknown option '--help=yes'"},
-      {{"--version=1"}, {}, {}, {}, false, false, "unknown option '--version=1'"},
-      {{"--directory"}, {}, {}, {}, false, false, "unknown option '--directory'"},
-      {{"--own=yes"}, {}, {}, {}, false, false, "unknown option '--own=yes'"},
+      {{"-C", "--help"}, {"--help"}, {}, {}, false, false},
+      {{"--", "-C", "x", "--help", "--own"}, {}, {"-C", "x", "--help", "--own"}, {}, false, false},
+      {{"-", "--", "--"}, {}, {"-", "--"}, {}, false, false},
+      {{"apple", "--help"}, {}, {"apple"}, {}, true, false},
+      {{"--version", "apple"}, {}, {"apple"}, {}, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Shown(c.args));
     const CommandLine parsed = ParseCommandLine(c.args, kOwnFlags);
-    EXPECT_EQ(parsed.error, c.error);
-    if (!c.error.empty()) continue;
+    EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.directories, c.directories);
     EXPECT_EQ(parsed.operands, c.operands);
     EXPECT_EQ(parsed.flags, c.flags);
     EXPECT_EQ(parsed.help, c.help);
     EXPECT_EQ(parsed.version, c.version);
+  }
+}
+
+// A command line that is not valid gives only its error: nothing else of
+// what the parser returns is promised then.
+TEST(ParseCommandLineTest, Errors) {
+  constexpr std::string_view kOwnFlags[] = {"--own"};
+  const struct {
+    Views args;
+    std::string error;
+  } cases[] = {
+      {{"-C"}, "option -C needs a folder"},
+      {{"apple", "-C"}, "option -C needs a folder"},
+      {{"-x", "apple"}, "unknown option '-x'"},
+      {{"--help=yes"}, "unknown option '--help=yes'"},
+      {{"--version=1"}, "unknown option '--version=1'"},
+      {{"--directory"}, "unknown option '--directory'"},
+      {{"--own=yes"}, "unknown option '--own=yes'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Shown(c.args));
+    EXPECT_EQ(ParseCommandLine(c.args, kOwnFlags).error, c.error);
   }
 }
 

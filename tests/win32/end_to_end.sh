@@ -73,14 +73,27 @@ cp -r "$lists/share" "$work/run/share"
 program_pid=$!
 
 texts() { "$loader" "$window_texts" "$1" | tr -d '\r'; }
+# The word box's text: the first Edit control's.
+word_box() {
+  local shown
+  shown=$(texts "$title") || return 1
+  sed -n 's/^control Edit //p' <<<"$shown" | head -n1
+}
+is_number() { [[ "$1" =~ ^-?[0-9]+$ ]]; }
 
 # Title and place: centred on the whole desktop.
 until_true xdotool search --onlyvisible --name "^$title\$" || fail "no main window"
 window=$(xdotool search --onlyvisible --name "^$title\$" | head -n1)
 [[ "$(xdotool getwindowname "$window")" == "$title" ]] || fail "title"
-main=$(texts "$title")
+main=$(texts "$title") || fail "window_texts.exe cannot read the main window: $main"
 read -r _ left top width height <<<"$(grep '^frame ' <<<"$main")"
 read -r _ desktop_width desktop_height <<<"$(grep '^desktop ' <<<"$main")"
+# Missing values would be taken for 0 below, and 0 is centred on 0.
+for value in "$left" "$top" "$width" "$height" "$desktop_width" "$desktop_height"; do
+  is_number "$value" || fail "no place of the main window in what window_texts.exe says: $main"
+done
+((width > 0 && height > 0 && desktop_width > 0 && desktop_height > 0)) ||
+  fail "the main window or the desktop has no size: $main"
 echo "main window at $left,$top, $width x $height on $desktop_width x $desktop_height"
 ((left == (desktop_width - width) / 2 && top == (desktop_height - height) / 2)) ||
   fail "not centred: $left,$top"
@@ -93,8 +106,8 @@ echo "main window at $left,$top, $width x $height on $desktop_width x $desktop_h
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 is_active() { [[ "$(xdotool getactivewindow)" == "$window" ]]; }
 until_true is_active || fail "the main window never became active"
-holds_turkish_letter() { texts "$title" | grep -Fxq "control Edit ç"; }
-word_box_empty() { texts "$title" | grep -Fxq "control Edit "; }
+holds_turkish_letter() { [[ "$(word_box)" == "ç" ]]; }
+word_box_empty() { local shown; shown=$(word_box) && [[ -z "$shown" ]]; }
 xdotool key --delay 100 ccedilla
 for _ in $(seq 50); do
   holds_turkish_letter && break
@@ -102,9 +115,11 @@ for _ in $(seq 50); do
 done
 if ! holds_turkish_letter && word_box_empty; then
   xdotool key --delay 100 ccedilla
-  until_true holds_turkish_letter ||
-    fail "typed \"ç\", the word box holds: $(texts "$title" | grep Edit | head -n1)"
+  until_true holds_turkish_letter || true
 fi
+# Another letter ("c", "?") or two of them is a fault of the keyboard's way
+# into the program, and BackSpace would then take away the wrong one.
+holds_turkish_letter || fail "typed \"ç\", the word box holds: \"$(word_box)\""
 echo "typed \"ç\": the word box holds it"
 xdotool key BackSpace
 
@@ -112,7 +127,7 @@ xdotool key BackSpace
 xdotool type --delay 100 "$word"
 shows_entry() { texts "$title" | grep -Fxq "control Edit $entry\\r\\n"; }
 until_true shows_entry || fail "typed \"$word\", the result area shows: $(texts "$title" | grep Edit)"
-texts "$title" | grep -Fxq "control Edit $word" || fail "the word box does not hold \"$word\""
+[[ "$(word_box)" == "$word" ]] || fail "the word box holds \"$(word_box)\", not \"$word\""
 echo "typed \"$word\": $entry"
 if [[ -n "$screenshot" ]]; then
   import -window root "$work/screen.png"
@@ -131,7 +146,13 @@ grep -Fxq "control Static $about_crlf" <<<"$about" ||
   grep -Fxq "control Static $about_lf" <<<"$about" || fail "About text: $about"
 grep -Fxq "enabled 0" <<<"$(texts "$title")" || fail "the main window takes input under About"
 xdotool key o
-about_gone() { ! texts "$about_title"; }
+# Gone only when window_texts.exe says there is no such window: a failure of
+# Wine or of the helper is not an answer.
+about_gone() {
+  local shown status=0
+  shown=$(texts "$about_title") || status=$?
+  ((status == 1)) && [[ "$shown" == "no window" ]]
+}
 until_true about_gone || fail "O did not close About"
 grep -Fxq "enabled 1" <<<"$(texts "$title")" || fail "the main window stays disabled"
 echo "About opened and closed with O"
@@ -139,9 +160,9 @@ echo "About opened and closed with O"
 # The main window is active again, with the focus in the word box: keys
 # typed now reach it without anyone activating the window.
 xdotool type --delay 100 "x"
-word_box_took_key() { texts "$title" | grep -Fxq "control Edit ${word}x"; }
+word_box_took_key() { [[ "$(word_box)" == "${word}x" ]]; }
 until_true word_box_took_key ||
-  fail "after About, \"x\" did not reach the word box: $(texts "$title" | grep Edit | head -n1)"
+  fail "after About, \"x\" did not reach the word box: \"$(word_box)\""
 echo "after About, the word box takes keys"
 
 # Alt+F4 ends the program with exit code 0.

@@ -2,8 +2,9 @@
 // drives vorbix.exe from outside as a person would: run under Wine beside
 // the program, it prints the top-level window with the given title (its
 // place, size and whether it takes input) and the text of each of its
-// controls, in UTF-8, one line each. Exit code 1 when there is no such
-// window.
+// controls, in UTF-8, one line each. When there is no such window it prints
+// "no window" and exits with 1: a test that waits for a window to close
+// tells that answer from a failure of Wine or of this program.
 //   window_texts.exe <title>
 #include <windows.h>
 // windows.h must come first.
@@ -63,7 +64,10 @@ int main() {
     return 2;
   }
   HWND window = FindWindowW(nullptr, arguments[1]);
-  if (window == nullptr || !IsWindowVisible(window)) return 1;
+  if (window == nullptr || !IsWindowVisible(window)) {
+    Print("no window");
+    return 1;
+  }
   RECT frame{};
   GetWindowRect(window, &frame);
   Print("frame " + std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +

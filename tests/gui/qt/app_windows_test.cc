@@ -79,10 +79,9 @@ using MainWindowQtTest = MainWindowTest;
 
 TEST_F(MainWindowQtTest, IsPlacedOnTheOffscreenDesktopByThePositionRule) {
   WithWindow([] {
-    EXPECT_EQ(Window(*Form1).pos(), CentredPlace(Window(*Form1)));
-    // The offscreen desktop is one screen of 800 x 800.
-    EXPECT_EQ(Window(*Form1).pos(), QPoint((800 - main_values::kClientSize.width) / 2,
-                                           (800 - Window(*Form1).height()) / 2));
+    // 406 wide: (800 - 406) / 2 from the left.
+    ASSERT_EQ(main_values::kClientSize.width, 406);
+    EXPECT_EQ(Window(*Form1).pos(), QPoint(197, CentredTop(Window(*Form1).height())));
   });
 }
 
@@ -272,7 +271,7 @@ TEST_F(AboutWindowQtTest, LayoutValues) {
       EXPECT_EQ(window.windowTitle(), Q(about_values::kCaption));
       EXPECT_EQ(window.size(), Q(about_values::kClientSize))
           << "no menu bar: the client area is the window";
-      EXPECT_EQ(window.pos(), CentredPlace(window));
+      EXPECT_EQ(window.pos(), kAboutCentred);
       const Qt::WindowFlags flags = window.windowFlags();
       EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
       EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
@@ -356,7 +355,7 @@ TEST_F(AboutWindowQtTest, ANewWindowOpensAsItsLayoutHasItAndAllGoWithTheApplicat
     ChooseAbout([&](Tformabout& about) {
       second = &Window(about);
       EXPECT_EQ(second->size(), Q(about_values::kClientSize));
-      EXPECT_EQ(second->pos(), CentredPlace(*second));
+      EXPECT_EQ(second->pos(), kAboutCentred);
       about.Close();
     });
   });

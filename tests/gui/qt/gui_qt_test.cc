@@ -48,10 +48,11 @@ TEST_F(QtBackendTest, OnlyTheMainFormGetsItsNativeWindowAtCreation) {
 
 TEST_F(QtBackendTest, FormsArePlacedByThePositionRuleAndKeepTheirClientSize) {
   Post([this] {
-    EXPECT_EQ(WindowOf(*main_form_)->pos(), CentredPlace(*WindowOf(*main_form_)));
-    EXPECT_EQ(main_form_->Bounds().left, CentredPlace(*WindowOf(*main_form_)).x());
+    // The form is 200 x 100, the dialog 300 x 100, on the offscreen desktop.
+    EXPECT_EQ(WindowOf(*main_form_)->pos(), QPoint(300, 350));
+    EXPECT_EQ(main_form_->Bounds().left, 300);
     ModalWatch watch([this](const Modal&) {
-      EXPECT_EQ(WindowOf(*dialog_)->pos(), CentredPlace(*WindowOf(*dialog_)));
+      EXPECT_EQ(WindowOf(*dialog_)->pos(), QPoint(250, 350));
       EXPECT_EQ(QApplication::activeModalWidget(), WindowOf(*dialog_));
       dialog_->SetModalResult(gui::kModalOk);
     });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QWindow>
 
 #include "gui/qt/native.h"
@@ -26,7 +27,9 @@ TEST_F(MainWindowTest, PlacesAndSizesStayInLayoutPixels) {
     EXPECT_EQ(Form1->Bounds().width, layout::tform1::kClientSize.width);
     EXPECT_EQ(Form1->Edit1->Bounds(), layout::tform1::kEdit1);
     EXPECT_EQ(Form1->Memo1->Bounds(), layout::tform1::kMemo1);
-    EXPECT_EQ(window.pos(), CentredPlace(window));
+    // The offscreen screen's 800 x 800 device pixels are 533 x 533 layout
+    // pixels at 1.5.
+    EXPECT_EQ(window.pos(), QPoint((533 - 406) / 2, (533 - window.height()) / 2));
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "gui/qt/native.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/gui/qt/centred_place.h"
 #include "tests/support/layout_values.h"
 
 namespace vorbix::testing {

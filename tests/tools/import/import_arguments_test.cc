@@ -14,17 +14,15 @@ namespace {
 TEST(ImportArgumentsTest, OperandsAndFoldersMakeTheRequest) {
   const struct {
     std::vector<std::string_view> args;
-    std::string error;
     std::string output_folder;
     std::string index;
     std::string dict;
     bool force;
   } cases[] = {
-      {{"x.index"}, "", ".", "x.index", "", false},
-      {{"x.index", "y.dict"}, "", ".", "x.index", "y.dict", false},
+      {{"x.index"}, ".", "x.index", "", false},
+      {{"x.index", "y.dict"}, ".", "x.index", "y.dict", false},
       // The command line of the first run.
       {{"-C", "/data", "--force", "/usr/share/dictd/f.index"},
-       "",
        "/data",
        "/usr/share/dictd/f.index",
        "",
@@ -32,30 +30,44 @@ TEST(ImportArgumentsTest, OperandsAndFoldersMakeTheRequest) {
       // Relative INDEX and DICT are taken from the folders of -C, each
       // entered from the one before.
       {{"-C", "a", "-C", "b", "--force", "x.index", "/d/y.dict"},
-       "",
        "a/b",
        testing::NativePath("a/b/x.index"),
        "/d/y.dict",
        true},
-      {{"-C", "a", "-C", "/b", "/x.index"}, "", "/b", "/x.index", "", false},
-      {{"/i", "-Cd"}, "", "d", "/i", "", false},
-      {{"--", "--force"}, "", ".", "--force", "", false},
-      {{"-"}, "", ".", "-", "", false},
-      {{}, "no INDEX given", "", "", "", false},
-      {{"--force"}, "no INDEX given", "", "", "", false},
-      {{"a", "b", "c"}, "too many arguments: 'c'", "", "", "", false},
+      {{"-C", "a", "-C", "/b", "/x.index"}, "/b", "/x.index", "", false},
+      {{"/i", "-Cd"}, "d", "/i", "", false},
+      {{"--", "--force"}, ".", "--force", "", false},
+      {{"-"}, ".", "-", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CommandLine command_line = ParseCommandLine(c.args, kImportFlags);
+    ASSERT_EQ(command_line.error, "");
+    EXPECT_EQ(ImportOperandsError(command_line), "");
+    const ImportRequest request = MakeImportRequest(command_line);
+    EXPECT_EQ(request.output_folder, c.output_folder);
+    EXPECT_EQ(request.index_path, c.index);
+    EXPECT_EQ(request.dict_path, c.dict);
+    EXPECT_EQ(request.replace, c.force);
+  }
+}
+
+// Operands that make no request: only the error is told, and nothing is made
+// of them.
+TEST(ImportArgumentsTest, OperandErrors) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string error;
+  } cases[] = {
+      {{}, "no INDEX given"},
+      {{"--force"}, "no INDEX given"},
+      {{"a", "b", "c"}, "too many arguments: 'c'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const CommandLine command_line = ParseCommandLine(c.args, kImportFlags);
     ASSERT_EQ(command_line.error, "");
     EXPECT_EQ(ImportOperandsError(command_line), c.error);
-    if (!c.error.empty()) continue;
-    const ImportRequest request = MakeImportRequest(command_line);
-    EXPECT_EQ(request.output_folder, c.output_folder);
-    EXPECT_EQ(request.index_path, c.index);
-    EXPECT_EQ(request.dict_path, c.dict);
-    EXPECT_EQ(request.replace, c.force);
   }
 }
 
