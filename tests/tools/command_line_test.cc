@@ -90,6 +90,48 @@ TEST(ParseCommandLineTest, Errors) {
   }
 }
 
+// A program's own options that take a value: "--name VALUE" or
+// "--name=VALUE", the last one given counting; "--" ends them too.
+TEST(ParseCommandLineTest, OptionsWithValues) {
+  constexpr std::string_view kOwnFlags[] = {"--own"};
+  constexpr std::string_view kOwnOptions[] = {"--data"};
+  const struct {
+    Views args;
+    const char* value;
+    Views operands;
+  } cases[] = {
+      {{"--data", "d", "x"}, "d", {"x"}},
+      {{"x", "--data=d"}, "d", {"x"}},
+      {{"--data=", "x"}, "", {"x"}},
+      // The value may look like an option.
+      {{"--data", "--own", "x"}, "--own", {"x"}},
+      {{"--data", "a", "--data=b"}, "b", {}},
+      {{"--", "--data", "d"}, nullptr, {"--data", "d"}},
+      {{"x"}, nullptr, {"x"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Shown(c.args));
+    const CommandLine parsed = ParseCommandLine(c.args, kOwnFlags, kOwnOptions);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.operands, c.operands);
+    EXPECT_TRUE(parsed.flags.empty() || c.args[1] == "--own");
+    const std::string_view* value = parsed.Value("--data");
+    if (c.value == nullptr) {
+      EXPECT_EQ(value, nullptr);
+    } else {
+      ASSERT_NE(value, nullptr);
+      EXPECT_EQ(*value, c.value);
+    }
+  }
+  for (const Views& args : {Views{"--data"}, Views{"x", "--data"}}) {
+    EXPECT_EQ(ParseCommandLine(args, kOwnFlags, kOwnOptions).error, "option --data needs a value")
+        << Shown(args);
+  }
+  // A name that only begins like the option is none.
+  EXPECT_EQ(ParseCommandLine(Views{"--database"}, kOwnFlags, kOwnOptions).error,
+            "unknown option '--database'");
+}
+
 // What --version shows after the program's name: the release that the
 // project's CMakeLists.txt names, as the package and its users read it.
 TEST(ProgramVersionTest, IsTheProjectsRelease) {

@@ -71,5 +71,35 @@ TEST(ImportArgumentsTest, OperandErrors) {
   }
 }
 
+// Where the forms' data are read from: the usual place unless --no-forms or
+// --forms-data (taken from the folders of -C) says otherwise.
+TEST(ImportArgumentsTest, TheFormsData) {
+  const std::string usual = DefaultMorphologySources().wordnet_folder;
+  const struct {
+    std::vector<std::string_view> args;
+    // The WordNet folder; empty for no forms.
+    std::string wordnet;
+  } cases[] = {
+      {{"x.index"}, usual},
+      {{"--no-forms", "x.index"}, ""},
+      {{"--forms-data", "/f", "x.index"}, testing::NativePath("/f/wordnet")},
+      {{"-C", "a", "--forms-data=f", "x.index"}, testing::NativePath("a/f/wordnet")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CommandLine command_line = ParseCommandLine(c.args, kImportFlags, kImportOptions);
+    ASSERT_EQ(command_line.error, "");
+    ASSERT_EQ(ImportOperandsError(command_line), "");
+    const ImportRequest request = MakeImportRequest(command_line);
+    EXPECT_EQ(request.forms.has_value(), !c.wordnet.empty());
+    if (request.forms) {
+      EXPECT_EQ(request.forms->wordnet_folder, c.wordnet);
+    }
+  }
+  const CommandLine both = ParseCommandLine({{"--no-forms", "--forms-data", "f", "x.index"}},
+                                            kImportFlags, kImportOptions);
+  EXPECT_EQ(ImportOperandsError(both), "--no-forms and --forms-data exclude each other");
+}
+
 }  // namespace
 }  // namespace vorbix
