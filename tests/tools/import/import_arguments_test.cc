@@ -82,7 +82,7 @@ TEST(ImportArgumentsTest, TheFormsData) {
   } cases[] = {
       {{"x.index"}, usual},
       {{"--no-forms", "x.index"}, ""},
-      {{"--forms-data", "/f", "x.index"}, testing::NativePath("/f/wordnet")},
+      {{"--forms-data", "f", "x.index"}, testing::NativePath("f/wordnet")},
       {{"-C", "a", "--forms-data=f", "x.index"}, testing::NativePath("a/f/wordnet")},
   };
   for (const auto& c : cases) {
