@@ -221,6 +221,26 @@ for exe in vorbix.exe vorbix-lookup.exe vorbix-import.exe; do
   check_version "$stage32/$exe" i386
 done
 
+step "vorbix-import.exe makes the installed lists again, with the forms' data beside it"
+# The installed lists were made on Linux from the same dictionary and data:
+# the installed program, reading english-forms\ beside itself, makes the
+# same bytes.
+index=/usr/share/dictd/freedict-eng-tur.index
+if [[ -f "$index" ]]; then
+  mkdir -p "$work/import"
+  windows_index=$(winepath -w "$index" 2>/dev/null) || fail "winepath has no Windows path for $index"
+  summary=$(cd "$work/import" && "$wine64" "$unix_folder/vorbix-import.exe" "$windows_index" \
+    2>&1 | tr -d '\r') || fail "vorbix-import.exe failed: $summary"
+  holds "$summary" '^Forms added: *[1-9]' || fail "vorbix-import.exe added no forms: $summary"
+  for list in english turkish; do
+    cmp -s "$work/import/share/$list" "$unix_folder/share/$list" ||
+      fail "vorbix-import.exe made another share\\$list than the installed one"
+  done
+  grep '^Forms added:' <<<"$summary"
+else
+  echo "skipped: $index is not installed"
+fi
+
 step "vorbix.exe started from its shortcut"
 # The word's entry is the Turkish line of the first English line that
 # begins with it.
