@@ -9,6 +9,8 @@
 # shellcheck source=tests/win32/until_true.sh
 source "$(dirname "${BASH_SOURCE[0]}")/until_true.sh"
 
+# Resolved now: a script may change folders before it starts the display.
+display_server=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/xvfb.sh
 display_xvfb=""
 display_window_manager=""
 display_log=""
@@ -18,7 +20,7 @@ display_log=""
 start_display() {
   local number_file number
   number_file=$(mktemp)
-  "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh" >"$number_file" &
+  "$display_server" >"$number_file" &
   display_xvfb=$!
   until_true test -s "$number_file"
   number=$(head -n1 "$number_file")
