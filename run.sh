@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Sets up everything that is missing, builds, and starts the dictionary window
+# Installs what it needs and is missing, builds, and starts the dictionary window
 # from the repository root, where it finds the word lists share/english and
 # share/turkish (imported from FreeDict on the first run).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
+# Only what building, importing and starting take (scripts/install-deps.sh
+# names the sets): nothing for the tests, Windows or the packages.
+scripts/install-deps.sh --run
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORBIX_TESTS=OFF \
+  -DVORBIX_BENCH=OFF >/dev/null
 
 # On the first run there are no word lists yet: import FreeDict's
 # English-Turkish dictionary (installed above). Lists that are already there

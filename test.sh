@@ -25,9 +25,6 @@ trap on_exit EXIT
 
 stage set-up
 scripts/install-deps.sh --linux
-mkdir -p build
-scripts/install-deps.sh --rest >build/install-deps.log 2>&1 &
-rest_of_set_up=$!
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -43,11 +40,14 @@ else
   find platform dictionary gui app tools tests bench fuzz -name '*.cc' -print0 -o -name '*.h' -print0
 fi | xargs -0 clang-format --dry-run --Werror
 
-compile() {
+configure() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -DVORBIX_WERROR=ON -DVORBIX_TESTS=ON -DVORBIX_GUI=ON "$@"
-  cmake --build "$dir" -j "$jobs"
+}
+compile() {
+  configure "$@"
+  cmake --build "$1" -j "$jobs"
 }
 run_tests() {
   ctest --test-dir "$1" --output-on-failure -j "$jobs"
@@ -71,10 +71,17 @@ finish_set_up() {
 }
 
 # The release build is made as Debian builds its packages, so that the
-# package at the end is made from the programs tested here.
+# package at the end is made from the programs tested here. It is configured
+# before the rest of the set-up starts: on a fresh machine a configure that
+# needs one of the rest's packages then fails every time, not only when the
+# package happens to be late (scripts/install-deps.sh says which set holds
+# what).
 stage "release build+tests"
 mapfile -t debian_flags < <(scripts/debian-build-flags.sh)
-compile build/release "${debian_flags[@]}"
+configure build/release "${debian_flags[@]}"
+scripts/install-deps.sh --rest >build/install-deps.log 2>&1 &
+rest_of_set_up=$!
+cmake --build build/release -j "$jobs"
 finish_set_up
 run_tests build/release
 stage sanitizers

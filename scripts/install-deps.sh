@@ -10,22 +10,37 @@
 # scripts/win32-namespace.sh does that for one run, in a namespace of its own.
 set -euo pipefail
 
-# What the Linux builds, their tests and the format check need.
-linux_packages=(
-  g++ cmake make pkg-config git clang-format zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-dejavu-core
-  xvfb xauth xdotool imagemagick openbox x11-xkb-utils x11-utils
-  python3 hyperfine time
-  dict-freedict-eng-tur dpkg-dev qt6-qpa-plugins
-  scdoc man-db appstream desktop-file-utils
-  python3-pyatspi at-spi2-core dbus-daemon
+# The sets, each the one before and more:
+#   --run    what ./run.sh takes: building vorbix, vorbix-lookup and
+#            vorbix-import (no tests, no benchmarks), starting the window and
+#            importing FreeDict's English-Turkish dictionary;
+#   --linux  and what the Linux builds with their tests and benchmarks, the
+#            format check and the Debian package's build take;
+#   (none)   and the rest: the Windows builds and the installer under Wine
+#            (which adds the i386 architecture and bookworm-backports), the
+#            fuzzers, static analysis and lintian.
+# --rest is the last set's own part, without the others: ./test.sh installs
+# it in the background while the release build compiles, so nothing that
+# the format check or the release build configures, builds or runs may need
+# one of its packages (./test.sh configures that build before it starts
+# installing them, so that a configure that does fails on a fresh machine).
+run_packages=(
+  g++ cmake make zlib1g-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-dejavu-core xdotool
+  scdoc dict-freedict-eng-tur
+  wordnet-base wamerican wbritish
 )
-# What the rest needs: the Windows builds and the installer under Wine, the
-# fuzzers, static analysis and lintian.
+linux_packages=(
+  pkg-config git clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth imagemagick openbox x11-xkb-utils x11-utils
+  python3 hyperfine time
+  dpkg-dev man-db appstream desktop-file-utils
+  python3-pyatspi at-spi2-core dbus-daemon
+  binutils-mingw-w64-i686
+)
 other_packages=(
-  binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+  binutils-mingw-w64-x86-64
   g++-mingw-w64-i686-win32
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
   wine wine64 wine32:i386 zip nsis
@@ -36,15 +51,14 @@ other_packages=(
 qemu_package=qemu-user-static
 qemu_suite=bookworm-backports
 
-# scripts/install-deps.sh [--linux | --rest]: everything, or only what the
-# Linux builds need, or only the rest (./test.sh installs the rest while the
-# release build compiles).
+# scripts/install-deps.sh [--run | --linux | --rest]
 case ${1:-} in
-  "") packages=("${linux_packages[@]}" "${other_packages[@]}") want_qemu=1 ;;
-  --linux) packages=("${linux_packages[@]}") want_qemu=0 ;;
-  --rest) packages=("${other_packages[@]}") want_qemu=1 ;;
+  "") packages=("${run_packages[@]}" "${linux_packages[@]}" "${other_packages[@]}") rest=1 ;;
+  --run) packages=("${run_packages[@]}") rest=0 ;;
+  --linux) packages=("${run_packages[@]}" "${linux_packages[@]}") rest=0 ;;
+  --rest) packages=("${other_packages[@]}") rest=1 ;;
   *)
-    echo "usage: scripts/install-deps.sh [--linux | --rest]" >&2
+    echo "usage: scripts/install-deps.sh [--run | --linux | --rest]" >&2
     exit 2
     ;;
 esac
@@ -68,16 +82,16 @@ for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
 done
 qemu_missing=0
-((want_qemu == 0)) || qemu_is_new_enough || qemu_missing=1
+((rest == 0)) || qemu_is_new_enough || qemu_missing=1
 [ ${#missing[@]} -eq 0 ] && [ "$qemu_missing" -eq 0 ] && exit 0
 
-# The i386 architecture for wine32, and the backports suite from the mirror
-# that the machine's own Debian sources name.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
+# Only the rest: the i386 architecture for wine32, and the backports suite
+# from the mirror that the machine's own Debian sources name.
+if ((rest == 1)) && ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
 fi
 backports=/etc/apt/sources.list.d/vorbix-bookworm-backports.sources
-if [ ! -e "$backports" ]; then
+if ((rest == 1)) && [ ! -e "$backports" ]; then
   mirror=$(grep -hsoE '^URIs:[[:space:]]*[^[:space:]]+/debian/?$' /etc/apt/sources.list.d/*.sources |
     head -n 1 | sed -E 's/^URIs:[[:space:]]*//')
   if [ -z "$mirror" ]; then

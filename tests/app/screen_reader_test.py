@@ -28,6 +28,7 @@ PRODUCT = "Vorbix Dictionary"
 ENGLISH = "apple\nbook\nçiçek\n"
 TURKISH = "elma\nkitap\nflower (çiçek)\n"
 BOUND = 20.0  # seconds for any one thing to happen
+XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "xvfb.sh")
 
 
 class Failure(Exception):
@@ -194,23 +195,15 @@ def drive(program):
 
 
 def start_display():
-    """Xvfb on a free display; returns the process and the display's name.
-    Now and then a display that another X server has just given up is
-    reported and cannot be opened: then another is started."""
-    for _ in range(3):
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"], pass_fds=(write,),
-                                stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        if number and subprocess.run(["xdpyinfo", "-display", ":" + number],
-                                     stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL).returncode == 0:
-            return xvfb, ":" + number
+    """An X server on a free display (tests/support/xvfb.sh, the one place
+    that starts one); returns the process and the display's name."""
+    xvfb = subprocess.Popen([XVFB, "1024x768x24"], stdout=subprocess.PIPE, text=True)
+    with xvfb.stdout:
+        number = xvfb.stdout.readline().strip()
+    if not number:
         end(xvfb)
-    raise Failure("Xvfb did not start")
+        raise Failure("Xvfb did not start")
+    return xvfb, ":" + number
 
 
 def outside(program):

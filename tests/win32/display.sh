@@ -1,26 +1,28 @@
 # shellcheck shell=bash
 # Sourced by the scripts that show Windows programs' windows under Wine: the
-# one place that starts an X server with its window manager, the one that
-# makes a fresh Wine prefix, and the one that gives a prefix a display scale. Each function returns 1 and says
-# why on standard error when it fails; stop_display ends what they started
-# (call it on exit).
+# one place that starts an X server (with tests/support/xvfb.sh, as every
+# test does) and its window manager, the one that makes a fresh Wine prefix,
+# and the one that gives a prefix a display scale. Each function returns 1
+# and says why on standard error when it fails; stop_display ends what they
+# started (call it on exit).
 
 # shellcheck source=tests/win32/until_true.sh
 source "$(dirname "${BASH_SOURCE[0]}")/until_true.sh"
 
+# Resolved now: a script may change folders before it starts the display.
+display_server=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/xvfb.sh
 display_xvfb=""
 display_window_manager=""
 display_log=""
 
-# start_display: an Xvfb on a free display (it writes the number once it
-# takes clients); exports DISPLAY.
+# start_display: an X server on a free display (tests/support/xvfb.sh, the
+# one place that starts one); exports DISPLAY.
 start_display() {
-  local number_file
+  local number_file number
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+  "$display_server" >"$number_file" &
   display_xvfb=$!
   until_true test -s "$number_file"
-  local number
   number=$(head -n1 "$number_file")
   rm -f "$number_file"
   if [[ -z "$number" ]]; then
@@ -31,25 +33,26 @@ start_display() {
 }
 
 # start_window_manager: openbox on $DISPLAY, ready before any program's
-# window comes: it gives windows the focus that typed keys need. Now and then
-# openbox cannot open a display that has just come up, and ends at once: then
-# it is started again. A display that has a window manager already keeps it.
+# window comes: it gives windows the focus that typed keys need. A display
+# that has a window manager already keeps it.
 start_window_manager() {
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   wm_ready && return 0
   display_log=$(mktemp)
-  for _ in 1 2 3; do
-    openbox --sm-disable >"$display_log" 2>&1 &
-    display_window_manager=$!
-    for _ in $(seq 100); do
-      wm_ready && return 0
-      kill -0 "$display_window_manager" 2>/dev/null || break
-      sleep 0.2
-    done
+  openbox --sm-disable >"$display_log" 2>&1 &
+  display_window_manager=$!
+  local deadline=$((SECONDS + 60))
+  until wm_ready; do
+    if ! kill -0 "$display_window_manager" 2>/dev/null; then
+      echo "${0##*/}: openbox ended at its start: $(cat "$display_log")" >&2
+      return 1
+    fi
+    if ((SECONDS >= deadline)); then
+      echo "${0##*/}: openbox did not take the display within 60 s: $(cat "$display_log")" >&2
+      return 1
+    fi
+    sleep 0.2
   done
-  wm_ready && return 0
-  echo "${0##*/}: openbox did not start: $(cat "$display_log")" >&2
-  return 1
 }
 
 # new_prefix [<wine loader>]: a fresh Wine prefix in $WINEPREFIX (an empty
