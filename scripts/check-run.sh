@@ -41,6 +41,9 @@ for list in share/english share/turkish; do
 done
 entry=$(build/release/tools/vorbix-lookup apple) || fail "vorbix-lookup found no \"apple\" in the imported lists"
 echo "check-run.sh: $(wc -l <share/english) entries imported; \"apple\": $entry"
+# With the inflected forms of the English headwords: "books" shows "book".
+form=$(build/release/tools/vorbix-lookup books) || fail "vorbix-lookup found no \"books\" in the imported lists"
+[[ $form == "book: "* ]] || fail "\"books\" shows \"$form\", not the entry of \"book\": no forms imported"
 
 # Nothing of the tests', Windows' or the packages' set was installed, and the
 # machine's architectures and apt sources are as they were.
