@@ -4,6 +4,7 @@
 #include "tools/import/base64_number.h"
 #include "tools/import/headword.h"
 #include "tools/import/import_error.h"
+#include "tools/import/text_lines.h"
 
 namespace vorbix {
 namespace {
@@ -50,14 +51,7 @@ IndexEntry ParseLine(std::string_view text, std::string_view file_name, std::siz
 DictdIndex ParseDictdIndex(std::string_view bytes, std::string_view file_name) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   DictdIndex index;
-  std::size_t line = 0;
-  while (!bytes.empty()) {
-    ++line;
-    const std::size_t lf = bytes.find('\n');
-    std::string_view text = bytes.substr(0, lf);
-    bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
-    if (text.ends_with('\r')) text.remove_suffix(1);
-
+  ForEachTextLine(bytes, [&](std::string_view text, std::size_t line) {
     IndexEntry entry = ParseLine(text, file_name, line);
     if (IsMetadataHeadword(entry.headword)) {
       ++index.metadata_entries;
@@ -65,7 +59,7 @@ DictdIndex ParseDictdIndex(std::string_view bytes, std::string_view file_name) {
     } else {
       index.words.push_back(std::move(entry));
     }
-  }
+  });
   return index;
 }
 

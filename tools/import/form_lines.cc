@@ -68,7 +68,7 @@ FormLines PlanFormLines(const std::vector<PlannedLine>& lines,
       }
       if (own == lines.size()) {
         const auto [place, is_new] = added_of_form.try_emplace(form.text, plan.added.size());
-        if (is_new) plan.added.push_back({form.text, {}});
+        if (is_new) plan.added.push_back({form.text, {}, 0});
         AddOnce(plan.added[place->second].bases, bases);
         continue;
       }
@@ -80,7 +80,14 @@ FormLines PlanFormLines(const std::vector<PlannedLine>& lines,
   }
   // Words are taken in list order, so each form's words are in list order
   // too, except where a word's numbered senses stand apart.
-  for (FormLines::Added& added : plan.added) std::sort(added.bases.begin(), added.bases.end());
+  for (FormLines::Added& added : plan.added) {
+    std::sort(added.bases.begin(), added.bases.end());
+    const std::string_view form = added.english;
+    for (std::size_t length = 1; length < form.size(); ++length) {
+      const auto line = line_of_text.find(form.substr(0, length));
+      if (line != line_of_text.end()) added.after = std::max(added.after, line->second + 1);
+    }
+  }
   for (auto& [line, bases] : plan.extended) std::sort(bases.begin(), bases.end());
   return plan;
 }

@@ -18,6 +18,11 @@ struct FormLines {
   struct Added {
     std::string english;
     std::vector<std::size_t> bases;
+    // How many lines of the list it must come after at least: all those
+    // whose whole text it begins with ("books" after "book"), which in a
+    // sorted index is where it sorts anyway, so that a line typed whole
+    // never finds a form first, however the index is ordered.
+    std::size_t after = 0;
   };
   std::vector<Added> added;
   // Lines that are irregular forms of other words ("saw", of "see"): the

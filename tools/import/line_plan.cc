@@ -1,6 +1,7 @@
 #include "tools/import/line_plan.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -36,7 +37,11 @@ std::size_t SortedPlace(const std::vector<std::string>& forms, const std::string
 std::vector<PlannedLine> PlaceAmong(std::vector<PlannedLine> lines, std::vector<PlannedLine> added,
                                     std::vector<std::size_t>* place_of_line = nullptr,
                                     const std::vector<std::size_t>* earliest = nullptr) {
-  if (place_of_line != nullptr) place_of_line->resize(lines.size());
+  if (place_of_line != nullptr) {
+    place_of_line->resize(lines.size());
+    std::iota(place_of_line->begin(), place_of_line->end(), std::size_t{0});
+  }
+  if (added.empty()) return lines;
   std::vector<std::string> forms;
   forms.reserve(lines.size());
   for (const PlannedLine& line : lines) forms.push_back(IndexForm(line.english));
@@ -79,24 +84,12 @@ void AddFormLines(LinePlan& plan, const EnglishMorphology& morphology) {
   plan.forms_added = forms.added.size();
   plan.lines_extended = forms.extended.size();
   for (auto& [line, bases] : forms.extended) plan.lines[line].form_of = std::move(bases);
-  // A form comes after every line that it begins with ("books" after
-  // "book"), which in a sorted index is where it sorts anyway: so a line
-  // typed whole never finds a form first, however the index is ordered.
-  std::unordered_map<std::string_view, std::size_t> first_line_of;
-  for (std::size_t i = 0; i < plan.lines.size(); ++i) {
-    first_line_of.try_emplace(plan.lines[i].english, i);
-  }
   std::vector<PlannedLine> added;
   std::vector<std::size_t> earliest;
   added.reserve(forms.added.size());
   earliest.reserve(forms.added.size());
   for (FormLines::Added& form : forms.added) {
-    std::size_t after = 0;
-    for (std::size_t length = 1; length < form.english.size(); ++length) {
-      const auto line = first_line_of.find(std::string_view(form.english).substr(0, length));
-      if (line != first_line_of.end()) after = std::max(after, line->second + 1);
-    }
-    earliest.push_back(after);
+    earliest.push_back(form.after);
     added.push_back({std::move(form.english), {}, std::move(form.bases)});
   }
   std::vector<std::size_t> place_of_line;

@@ -3,24 +3,11 @@
 #include <algorithm>
 
 #include "tools/import/import_error.h"
+#include "tools/import/text_lines.h"
 #include "tools/import/whole_file.h"
 
 namespace vorbix {
 namespace {
-
-// Calls `each(line, number)` for every line of `bytes`, LF or CR LF ended,
-// numbered from 1.
-template <typename Each>
-void ForEachLine(std::string_view bytes, Each each) {
-  std::size_t number = 0;
-  while (!bytes.empty()) {
-    const std::size_t end = std::min(bytes.find('\n'), bytes.size());
-    std::string_view line = bytes.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    each(line, ++number);
-    bytes.remove_prefix(std::min(end + 1, bytes.size()));
-  }
-}
 
 // The fields of `line` between runs of blanks.
 std::vector<std::string_view> Fields(std::string_view line) {
@@ -54,7 +41,7 @@ std::string ReadMorphologyFile(const std::string& path) {
 std::vector<std::string> ParseWordnetIndex(std::string_view bytes, char part_of_speech,
                                            std::string_view name) {
   std::vector<std::string> lemmas;
-  ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
+  ForEachTextLine(bytes, [&](std::string_view line, std::size_t number) {
     if (line.starts_with("  ")) return;
     const std::vector<std::string_view> fields = Fields(line);
     if (fields.size() < 2 || fields[1] != std::string_view(&part_of_speech, 1)) {
@@ -70,7 +57,7 @@ std::vector<std::string> ParseWordnetIndex(std::string_view bytes, char part_of_
 
 std::vector<IrregularForm> ParseExceptionList(std::string_view bytes, std::string_view name) {
   std::vector<IrregularForm> forms;
-  ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
+  ForEachTextLine(bytes, [&](std::string_view line, std::size_t number) {
     const std::vector<std::string_view> fields = Fields(line);
     if (fields.size() < 2) {
       Refuse(name, number, "not a line of a WordNet exception list (\"FORM BASE [BASE...]\")");
@@ -85,7 +72,7 @@ std::vector<IrregularForm> ParseExceptionList(std::string_view bytes, std::strin
 
 std::vector<std::string> ParseSpellingList(std::string_view bytes, std::string_view name) {
   std::vector<std::string> words;
-  ForEachLine(bytes, [&](std::string_view line, std::size_t number) {
+  ForEachTextLine(bytes, [&](std::string_view line, std::size_t number) {
     const bool plain = !line.empty() && std::none_of(line.begin(), line.end(), [](char c) {
       return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
     });
