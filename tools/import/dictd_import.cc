@@ -9,6 +9,7 @@
 #include "tools/import/entry_text.h"
 #include "tools/import/import_error.h"
 #include "tools/import/line_plan.h"
+#include "tools/import/line_texts.h"
 #include "tools/import/list_pair_writer.h"
 #include "tools/import/utf8_path.h"
 #include "tools/import/whole_file.h"
@@ -67,55 +68,18 @@ void CheckRanges(const DictdIndex& index, std::uint64_t data_size, std::string_v
   }
 }
 
-// The Turkish line of a line that is an irregular form of other words, or a
-// form of them only: its own text, then each word's as "WORD: TEXT".
-std::string FormLineText(const PlannedLine& line, const std::vector<std::string>& own_texts,
-                         std::size_t own, const std::vector<PlannedLine>& lines) {
-  std::vector<std::string> parts;
-  parts.reserve(line.form_of.size() + 1);
-  parts.push_back(own_texts[own]);
-  for (const std::size_t base : line.form_of) {
-    if (own_texts[base].empty()) continue;
-    parts.push_back(lines[base].english + ": " + own_texts[base]);
-  }
-  return JoinEntryTexts(parts);
-}
-
 ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const LineSink& sink,
-                        const ImportProgress& progress, const EnglishMorphology* morphology) {
-  const LinePlan plan = PlanLines(index, data, morphology);
+                        const ImportProgress& progress, const LineKinds& kinds) {
+  LinePlan plan = PlanLines(index, data, kinds);
   ImportSummary summary;
+  static_cast<LineCounts&>(summary) = plan.counts;
   summary.entries_read = index.words.size();
   summary.metadata_entries = index.metadata_entries;
   summary.lines_written = plan.lines.size();
-  summary.headwords_merged = plan.headwords_merged;
-  summary.heads_restored = plan.heads_restored;
-  summary.alternatives_split = plan.alternatives_split;
-  summary.forms_asked = morphology != nullptr;
-  summary.forms_planned = plan.forms_planned;
-  summary.one_word_lines = plan.one_word_lines;
-  summary.english_words = plan.english_words;
-  summary.forms_added = plan.forms_added;
-  summary.lines_extended = plan.lines_extended;
-  // A form line shows the texts of other lines, so each line's own text is
-  // made first.
-  std::vector<std::string> own_texts(plan.lines.size());
-  std::vector<std::string> texts;
+  summary.forms_asked = kinds.morphology != nullptr;
+  const std::vector<std::string> turkish = TurkishLines(plan.lines, data);
   for (std::size_t i = 0; i < plan.lines.size(); ++i) {
-    texts.clear();
-    for (const IndexEntry* entry : plan.lines[i].entries) {
-      const std::string_view text = data.substr(entry->offset, entry->length);
-      texts.push_back(FlattenEntryText(text, entry->headword));
-    }
-    own_texts[i] = JoinEntryTexts(texts);
-  }
-  for (std::size_t i = 0; i < plan.lines.size(); ++i) {
-    const PlannedLine& line = plan.lines[i];
-    if (line.form_of.empty()) {
-      sink(line.english, own_texts[i]);
-    } else {
-      sink(line.english, FormLineText(line, own_texts, i, plan.lines));
-    }
+    sink(plan.lines[i].english, turkish[i]);
     if (progress && (i % 1024 == 0 || i + 1 == plan.lines.size())) {
       progress(ImportStage::kWritingLists, i + 1, plan.lines.size());
     }
@@ -158,13 +122,18 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
     morphology = EnglishMorphology::Parse(ReadMorphologyTexts(*request.forms));
   }
 
+  LineKinds kinds;
+  kinds.morphology = morphology ? &*morphology : nullptr;
+  kinds.contractions = request.contractions;
+  kinds.apostrophes = request.apostrophes;
+  kinds.capitals = request.capitals;
   writer.Open();
   const ImportSummary summary = EmitLines(
       index, data,
       [&writer](std::string_view english, std::string_view turkish) {
         writer.Add(english, turkish);
       },
-      request.progress, morphology ? &*morphology : nullptr);
+      request.progress, kinds);
   writer.Commit();
   return summary;
 }
@@ -172,7 +141,7 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
 ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view dict_bytes,
                                  bool compressed, const ImportLimits& limits,
                                  std::string_view index_name, std::string_view dict_name,
-                                 const EnglishMorphology* morphology) {
+                                 const EnglishMorphology* morphology, LineKinds kinds) {
   if (index_bytes.size() > limits.max_index_bytes) {
     throw ImportError(ErrorAt(
         index_name, 0,
@@ -183,6 +152,7 @@ ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view 
   const std::string data = DecodeDictData(dict_bytes, compressed, needed, dict_name);
   CheckRanges(index, data.size(), index_name, dict_name);
 
+  kinds.morphology = morphology;
   ConvertedLists lists;
   lists.summary = EmitLines(
       index, data,
@@ -190,7 +160,7 @@ ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view 
         lists.english.append(english).append(1, kLf);
         lists.turkish.append(turkish).append(1, kLf);
       },
-      {}, morphology);
+      {}, kinds);
   return lists;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/import/line_plan.h"
 #include "tools/import/list_pair_writer.h"
 #include "tools/import/morphology/english_morphology.h"
 
@@ -21,32 +22,15 @@ struct ImportLimits {
   std::uint64_t max_data_bytes = std::uint64_t{512} << 20;
 };
 
-struct ImportSummary {
+struct ImportSummary : LineCounts {
   // Word entries of the index; metadata entries are counted apart.
   std::size_t entries_read = 0;
   std::size_t metadata_entries = 0;
-  // Lines in each list: one per distinct headword, printed head and
-  // alternative.
+  // Lines in each list: one per distinct headword, and the lines that the
+  // kinds of added line add (LineCounts).
   std::size_t lines_written = 0;
-  // Headwords that the index lists more than once, each now one line.
-  std::size_t headwords_merged = 0;
-  // Entries whose head the dictionary prints otherwise than the index
-  // ("after-dinner", indexed "afterdinner"): that head is a line too.
-  std::size_t heads_restored = 0;
-  // Alternatives named by heads that list several ("agouti, agouty"), each
-  // a line, or part of the line of the headword it is.
-  std::size_t alternatives_split = 0;
-  // Whether forms were asked for, and whether the headwords were English
-  // enough to get them: of the one-word lines, how many are English words.
+  // Whether forms were asked for.
   bool forms_asked = false;
-  bool forms_planned = false;
-  std::size_t one_word_lines = 0;
-  std::size_t english_words = 0;
-  // Lines of inflected forms that no line held ("books"), and lines that
-  // gained the entry of the word they are an irregular form of ("saw":
-  // "see").
-  std::size_t forms_added = 0;
-  std::size_t lines_extended = 0;
 };
 
 enum class ImportStage { kReadingData, kWritingLists };
@@ -70,6 +54,10 @@ struct ImportRequest {
   // (PlanLines()); read, and refused when any file of it is missing or
   // malformed, before anything is written.
   std::optional<MorphologySources> forms = {};
+  // Which other kinds of added line are made (LineKinds).
+  bool contractions = true;
+  bool apostrophes = true;
+  bool capitals = true;
   // How the lists are written and moved into place.
   ListPairWriter::FileCalls file_calls = ListPairWriter::SystemCalls();
 };
@@ -83,8 +71,8 @@ std::string DefaultDictPath(const std::string& index_path);
 // flattened text of all its entries (FlattenEntryText(), JoinEntryTexts()),
 // in index order; heads that the entries print otherwise, and the
 // alternatives they list, are lines of their own as well, and so are the
-// inflected forms of English headwords when `request.forms` is set
-// (PlanLines()).
+// inflected forms of English headwords when `request.forms` is set, and the
+// other kinds of added line that the request asks for (PlanLines()).
 // Metadata entries are left out, and a dictionary that does not declare its
 // data UTF-8 is refused.
 //
@@ -101,12 +89,14 @@ struct ConvertedLists {
 
 // The same import from the bytes of the two files, in memory: the lists as
 // ImportDictionary() would write them. `compressed`: whether `dict_bytes`
-// are gzip (dictzip) data. The names stand in error messages.
+// are gzip (dictzip) data. The names stand in error messages. The forms are
+// made with `morphology`, whatever `kinds` names.
 ConvertedLists ConvertDictionary(std::string_view index_bytes, std::string_view dict_bytes,
                                  bool compressed, const ImportLimits& limits = {},
                                  std::string_view index_name = "index",
                                  std::string_view dict_name = "dict",
-                                 const EnglishMorphology* morphology = nullptr);
+                                 const EnglishMorphology* morphology = nullptr,
+                                 LineKinds kinds = {});
 
 }  // namespace vorbix
 

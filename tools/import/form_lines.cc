@@ -92,4 +92,30 @@ FormLines PlanFormLines(const std::vector<PlannedLine>& lines,
   return plan;
 }
 
+LineAdditions PlanInflectedFormLines(const std::vector<PlannedLine>& lines,
+                                     const LineSources& sources, LineCounts& counts) {
+  LineAdditions additions;
+  if (sources.morphology == nullptr) return additions;
+  FormLines forms = PlanFormLines(lines, *sources.morphology);
+  counts.one_word_lines = forms.one_word_lines;
+  counts.english_words = forms.english_words;
+  counts.forms_planned = IsEnglishList(forms);
+  counts.forms_added = forms.added.size();
+  counts.lines_extended = forms.extended.size();
+  auto shown = [](const std::vector<std::size_t>& bases) {
+    std::vector<ShownLine> lines_shown;
+    lines_shown.reserve(bases.size());
+    for (const std::size_t base : bases) lines_shown.push_back({base, ShownAs::kHeadAndEntries});
+    return lines_shown;
+  };
+  for (const auto& [line, bases] : forms.extended) {
+    additions.extended.push_back({line, {}, shown(bases)});
+  }
+  additions.added.reserve(forms.added.size());
+  for (FormLines::Added& form : forms.added) {
+    additions.added.push_back({std::move(form.english), {}, shown(form.bases), form.after});
+  }
+  return additions;
+}
+
 }  // namespace vorbix

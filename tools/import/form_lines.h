@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "tools/import/line_plan.h"
+#include "tools/import/line_kind.h"
 #include "tools/import/morphology/english_morphology.h"
+#include "tools/import/planned_line.h"
 
 namespace vorbix {
 
@@ -48,6 +49,13 @@ bool IsEnglishList(const FormLines& forms);
 // of ("lives": "life" and "live"). Nothing is planned unless the list is
 // English (IsEnglishList()).
 FormLines PlanFormLines(const std::vector<PlannedLine>& lines, const EnglishMorphology& morphology);
+
+// The forms (PlanFormLines()) as a kind of added line, when `sources` has
+// the morphology: each shows the entries of its words after their
+// headwords; a form line stands where the index sorts it, after every line
+// whose whole text it begins with.
+LineAdditions PlanInflectedFormLines(const std::vector<PlannedLine>& lines,
+                                     const LineSources& sources, LineCounts& counts);
 
 }  // namespace vorbix
 

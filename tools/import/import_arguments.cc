@@ -19,6 +19,7 @@ std::string FromFolder(const fs::path& folder, std::string_view path) {
 
 const std::string_view kImportUsage =
     "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
+    "                     [--no-contractions] [--no-apostrophes] [--no-capitals]\n"
     "                     INDEX [DICT]\n"
     "Imports a dictd dictionary into the word lists DIR/share/english and\n"
     "DIR/share/turkish, line n of the one paired with line n of the other.\n"
@@ -37,6 +38,13 @@ const std::string_view kImportUsage =
     "forms come from WordNet and the SCOWL word lists (on Debian the packages\n"
     "wordnet-base, wamerican and wbritish).\n"
     "\n"
+    "A word is typed as a text writes it, so these are lines too, each showing\n"
+    "what the line it comes from shows: in an English list, the contractions of\n"
+    "pronouns and auxiliaries (\"don't\": \"do: ... | not: ...\"); in any list,\n"
+    "every line with ' written with \u2019 as well (\"don\u2019t\"), and every line\n"
+    "that begins with a lower-case letter written with a capital (\"Books\").\n"
+    "A line that the dictionary has of its own is never replaced.\n"
+    "\n"
     "  -C DIR     work in DIR instead of the current folder: the lists go to\n"
     "             DIR/share, and relative INDEX and DICT are taken from DIR\n"
     "  --force    replace word lists that are already there\n"
@@ -46,6 +54,12 @@ const std::string_view kImportUsage =
     "             read the forms' data from DIR: DIR/wordnet (WordNet's index\n"
     "             and exception files), DIR/american-english and\n"
     "             DIR/british-english\n"
+    "  --no-contractions\n"
+    "             add no English contractions\n"
+    "  --no-apostrophes\n"
+    "             add no lines written with \u2019 for '\n"
+    "  --no-capitals\n"
+    "             add no lines written with a capital\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "  --         end of options\n"
@@ -76,6 +90,9 @@ ImportRequest MakeImportRequest(const CommandLine& command_line) {
   request.dict_path = FromFolder(folder, files.size() < 2 ? "" : files[1]);
   request.output_folder = folder.empty() ? fs::path(".") : folder;
   request.replace = command_line.Has(kForceFlag);
+  request.contractions = !command_line.Has(kNoContractionsFlag);
+  request.apostrophes = !command_line.Has(kNoApostrophesFlag);
+  request.capitals = !command_line.Has(kNoCapitalsFlag);
   if (const std::string_view* data = command_line.Value(kFormsDataOption)) {
     request.forms = MorphologySourcesIn(FromFolder(folder, *data));
   } else if (!command_line.Has(kNoFormsFlag)) {

@@ -60,6 +60,26 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
         << "Lines extended:   " << summary.lines_extended
         << " (irregular forms that are headwords, now showing the other word's entry too)\n";
   }
+  if (!request.contractions) {
+    out << "Contractions:     none (--no-contractions)\n";
+  } else if (!summary.contractions_planned) {
+    out << "Contractions:     none: the list lacks the English words they are made of\n";
+  } else {
+    out << "Contractions:     " << summary.contractions_added
+        << " (\"don't\", \"i'm\", each a line showing the entries of its words)\n";
+  }
+  if (request.apostrophes) {
+    out << "Apostrophes:      " << summary.apostrophes_added
+        << " (lines with ' written with \u2019 too, each showing what that line shows)\n";
+  } else {
+    out << "Apostrophes:      none (--no-apostrophes)\n";
+  }
+  if (request.capitals) {
+    out << "Capitals:         " << summary.capitals_added
+        << " (lines written with a capital too, each showing what that line shows)\n";
+  } else {
+    out << "Capitals:         none (--no-capitals)\n";
+  }
   out << std::flush;
   // The lists are in place whatever becomes of the summary.
   return kImportDone;

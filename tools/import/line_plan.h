@@ -1,44 +1,30 @@
 #ifndef VORBIX_TOOLS_IMPORT_LINE_PLAN_H_
 #define VORBIX_TOOLS_IMPORT_LINE_PLAN_H_
 
-#include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/import/dictd_index.h"
+#include "tools/import/line_kind.h"
+#include "tools/import/planned_line.h"
 
 namespace vorbix {
 
 class EnglishMorphology;
 
-// One line of each list: the English text, and the entries whose flattened
-// texts, in this order, make the Turkish line.
-struct PlannedLine {
-  std::string english;
-  std::vector<const IndexEntry*> entries;
-  // The lines (indexes into the plan) of the words this line is a form of,
-  // whose texts follow the line's own, each after its English text ("see:
-  // ...").
-  std::vector<std::size_t> form_of;
-};
-
 struct LinePlan {
   std::vector<PlannedLine> lines;
-  // Headwords that the index lists more than once.
-  std::size_t headwords_merged = 0;
-  // Entries whose printed head differs from the indexed one.
-  std::size_t heads_restored = 0;
-  // Alternatives named by the heads that list several.
-  std::size_t alternatives_split = 0;
-  // Whether the forms were asked for and the list is English (FormLines).
-  bool forms_planned = false;
-  std::size_t one_word_lines = 0;
-  std::size_t english_words = 0;
-  // New lines of inflected forms, and lines that gained the text of a word
-  // they are an irregular form of.
-  std::size_t forms_added = 0;
-  std::size_t lines_extended = 0;
+  LineCounts counts;
+};
+
+// Which kinds of added line the plan makes, besides the printed heads and
+// their alternatives, which it always makes.
+struct LineKinds {
+  // The inflected forms, from this morphology (none without).
+  const EnglishMorphology* morphology = nullptr;
+  bool contractions = true;
+  bool apostrophes = true;
+  bool capitals = true;
 };
 
 // The lines for the words of `index`, whose texts lie in `data` (the ranges
@@ -46,23 +32,20 @@ struct LinePlan {
 //
 // Each headword as indexed is one line holding all its entries, in the
 // order the headwords first stand in the index, so that words typed without
-// their punctuation ("aint") find what they always found. An entry whose
-// printed head (PrintedHead()) differs from the indexed one is also on the
-// line of that printed head ("ain't"), and on the line of each alternative
-// the head lists (HeadAlternatives()). A line of the same text is one line:
-// an alternative that is a headword of its own joins that headword's line,
-// after its own entries.
+// their punctuation ("aint") find what they always found. Then each kind of
+// added line, in this order, adds its lines to those before it:
 //
-// The lines the index does not hold stand where the index would sort them,
-// by IndexForm(), after the lines of the same form: the first line that
-// begins with a typed text is still the one it was, unless the text begins
-// a printed head or an alternative that no line held before.
+// 1. the printed heads and their alternatives (PlanPrintedHeadLines());
+// 2. the inflected forms (PlanInflectedFormLines());
+// 3. the contractions (PlanContractionLines());
+// 4. the ’ spellings of lines with ' (PlanApostropheLines());
+// 5. the capitals (PlanCapitalLines()).
 //
-// With `morphology`, the inflected forms of the words (PlanFormLines()) are
-// lines too, placed the same way after all the others of the same form, and
-// irregular forms that are lines already gain the words they are forms of.
-LinePlan PlanLines(const DictdIndex& index, std::string_view data,
-                   const EnglishMorphology* morphology = nullptr);
+// A kind adds a line only where no line holds its text, and places it so
+// that every text finds the line it found before, unless it begins the new
+// line; the later kinds take the lines of the earlier ones as their own
+// ("Books" of "books", "Don’t" of "don’t").
+LinePlan PlanLines(const DictdIndex& index, std::string_view data, const LineKinds& kinds = {});
 
 }  // namespace vorbix
 

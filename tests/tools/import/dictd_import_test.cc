@@ -72,7 +72,8 @@ TEST(ConvertDictionaryTest, HeadwordsAsIndexedAndRepeatsMergedWhereTheyFirstStan
           "\xEF\xBB\xBF"
           "1. beşinci\n")
       .Add("d\x1a", "1. altıncı\n");
-  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false);
+  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index",
+                                                 "dict", nullptr, test::kHeadsOnly);
   // A byte-order mark leads no line, not even the first: the list reader would
   // take it for the file's own.
   EXPECT_EQ(lists.english, "b\na\nB\nb \nc\nd \n");
@@ -91,7 +92,8 @@ TEST(ConvertDictionaryTest, AddedLinesStandWhereTheIndexSortsThem) {
       .Add("am ma", "am, ma\n1. anne\n")
       .Add("m", "m\n1. m harfi\n")
       .Add("mad", "mad\n1. deli\n");
-  ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false);
+  ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict",
+                                           nullptr, test::kHeadsOnly);
   // Beside the entry "ma" would stand first of the lines that begin with "m".
   EXPECT_EQ(lists.english,
             "acclimate\nacclimateacclimatize\nacclimate,acclimatize\nacclimatize\nam\nam ma\n"
@@ -108,7 +110,8 @@ TEST(ConvertDictionaryTest, AddedLinesStandWhereTheIndexSortsThem) {
   unsorted.Add("00databaseutf8", "\n")
       .Add("mad", "mad\n1. deli\n")
       .Add("am ma", "am, ma\n1. anne\n");
-  lists = ConvertDictionary(unsorted.Index(), unsorted.Data(), false);
+  lists = ConvertDictionary(unsorted.Index(), unsorted.Data(), false, {}, "index", "dict", nullptr,
+                            test::kHeadsOnly);
   EXPECT_EQ(lists.english, "am\nmad\nam ma\nam, ma\nma\n");
   EXPECT_EQ(lists.turkish, "1. anne\n1. deli\n1. anne\n1. anne\n1. anne\n");
 }
@@ -121,7 +124,8 @@ TEST(ConvertDictionaryTest, EntriesMayShareOrOverlapTheirText) {
       .AddIndexLine("uno\t" + EncodeBase64Number(at) + "\tH")
       .AddIndexLine("two\t" + EncodeBase64Number(at + 7) + "\tH")
       .AddIndexLine("none\t" + EncodeBase64Number(at + 14) + "\tA");
-  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false);
+  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index",
+                                                 "dict", nullptr, test::kHeadsOnly);
   EXPECT_EQ(lists.turkish, "1. bir\n1. bir\n2. iki\n\n");
 }
 

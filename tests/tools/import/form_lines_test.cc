@@ -47,7 +47,8 @@ constexpr std::string_view kTurkishWithForms =
 
 ConvertedLists ConvertWithForms(const test::DictdBuilder& dict) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(test::TinyFormsTexts());
-  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", &morphology);
+  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", &morphology,
+                           test::kHeadsOnly);
 }
 
 TEST(FormLinesTest, FormsStandInTheListsOrderAndShowTheirHeadwordsEntries) {

@@ -123,6 +123,9 @@ bool ImportFreeDict(bool with_forms, ImportSummary& summary) {
   request.dict_path = kDataPath;
   request.output_folder = "out";
   request.replace = true;
+  request.contractions = false;
+  request.apostrophes = false;
+  request.capitals = false;
   if (with_forms) request.forms = DefaultMorphologySources();
   summary = ImportDictionary(request);
   return true;

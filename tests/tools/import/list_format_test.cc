@@ -46,6 +46,7 @@ TEST(ListFormatTest, ImportedListsReadBackLineForLine) {
   folder.Write("d.dict", dict.Data());
   ImportRequest request;
   request.index_path = "d.index";
+  request.capitals = false;
   const ImportSummary summary = ImportDictionary(request);
 
   const Lines english = ReadLines("share/english");

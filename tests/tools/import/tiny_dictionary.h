@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/import/line_plan.h"
+
 namespace vorbix::test {
 
 // The dictd digits of `value`, the shortest form ("A" for 0).
@@ -32,6 +34,11 @@ class DictdBuilder {
   std::string data_;
 };
 
+// No kinds of added line beyond the printed heads (and the forms, when a
+// morphology is given): for the tests of those.
+inline constexpr LineKinds kHeadsOnly = {
+    .morphology = nullptr, .contractions = false, .apostrophes = false, .capitals = false};
+
 // The dictionary of the import tests: metadata entries, a headword listed
 // twice, entries of several lines, a headword with a non-ASCII letter and a
 // text holding CR and byte 26, and heads that the entries print otherwise
@@ -39,48 +46,89 @@ class DictdBuilder {
 // alternatives (one of them a headword of its own), an inverted name, and a
 // head that names another spelling. The data is not in index order.
 DictdBuilder TinyDictionary();
-// The word lists it becomes.
+// The word lists it becomes: each line also with a capital, and the line
+// with an apostrophe also with ’.
 inline constexpr std::string_view kTinyEnglish =
     "aden gulf of\n"
+    "Aden gulf of\n"
     "aden, gulf of\n"
+    "Aden, gulf of\n"
     "afterdinner\n"
+    "Afterdinner\n"
     "after-dinner\n"
+    "After-dinner\n"
     "aint\n"
+    "Aint\n"
     "ain't\n"
+    "Ain't\n"
+    "ain’t\n"
+    "Ain’t\n"
     "apple\n"
+    "Apple\n"
     "ax\n"
+    "Ax\n"
     "ax axe\n"
+    "Ax axe\n"
     "ax, axe\n"
+    "Ax, axe\n"
     "axe\n"
+    "Axe\n"
     "book\n"
+    "Book\n"
     "café\n"
+    "Café\n"
     "colour\n"
+    "Colour\n"
     "installment\n"
+    "Installment\n"
     "instal(l)ment\n"
+    "Instal(l)ment\n"
     "odd\n"
-    "water\n";
+    "Odd\n"
+    "water\n"
+    "Water\n";
 inline constexpr std::string_view kTinyTurkish =
     "1. Aden körfezi\n"
     "1. Aden körfezi\n"
+    "1. Aden körfezi\n"
+    "1. Aden körfezi\n"
+    "1. akşam yemeğinden sonra\n"
+    "1. akşam yemeğinden sonra\n"
     "1. akşam yemeğinden sonra\n"
     "1. akşam yemeğinden sonra\n"
     "1. değil\n"
     "1. değil\n"
+    "1. değil\n"
+    "1. değil\n"
+    "1. değil\n"
+    "1. değil\n"
+    "1. elma\n"
     "1. elma\n"
     "1. balta\n"
     "1. balta\n"
     "1. balta\n"
+    "1. balta\n"
+    "1. balta\n"
+    "1. balta\n"
+    "1. nacak | 1. balta\n"
     "1. nacak | 1. balta\n"
     "1. kitap; 2. defter | 1. deftere geçirmek\n"
+    "1. kitap; 2. defter | 1. deftere geçirmek\n"
     "1. kahvehane, kafe\n"
+    "1. kahvehane, kafe\n"
+    "color /kˈʌlə/; 1. renk\n"
     "color /kˈʌlə/; 1. renk\n"
     "1. taksit\n"
     "1. taksit\n"
+    "1. taksit\n"
+    "1. taksit\n"
     "1. tek sayı garip; 2. acayip\n"
+    "1. tek sayı garip; 2. acayip\n"
+    "1. su içme suyu; 2. sulamak\n"
     "1. su içme suyu; 2. sulamak\n";
 // Its index entries, metadata left out, and the lines they become.
 inline constexpr std::size_t kTinyEntries = 13;
-inline constexpr std::size_t kTinyLines = 18;
+inline constexpr std::size_t kTinyLines = 38;
 
 }  // namespace vorbix::test
 

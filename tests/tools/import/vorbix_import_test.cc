@@ -31,11 +31,15 @@ using Args = std::vector<std::string>;
 
 constexpr std::string_view kSummary =
     "Entries read:     13 (and 2 metadata entries, left out)\n"
-    "Lines written:    18 to {share}/english and {share}/turkish\n"
+    "Lines written:    38 to {share}/english and {share}/turkish\n"
     "Headwords merged: 1 (listed more than once, each now one line)\n"
     "Heads restored:   5 (printed with punctuation the index leaves out, each a line too)\n"
     "Alternatives:     2 (named in heads that list several, each a line or on its headword's)\n"
-    "Forms:            none (--no-forms)\n";
+    "Forms:            none (--no-forms)\n"
+    "Contractions:     none: the list lacks the English words they are made of\n"
+    "Apostrophes:      1 (lines with ' written with \u2019 too, each showing what that line "
+    "shows)\n"
+    "Capitals:         19 (lines written with a capital too, each showing what that line shows)\n";
 
 std::string Summary(const std::string& share) {
   std::string text(kSummary);
@@ -158,6 +162,7 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_TRUE(result.out.starts_with(
       "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
+      "                     [--no-contractions] [--no-apostrophes] [--no-capitals]\n"
       "                     INDEX [DICT]\n"))
       << result.out;
   // The three kinds of English line.
@@ -167,7 +172,8 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   // Every option, each on a line of its own.
   for (const char* option :
        {"\n  -C DIR  ", "\n  --force  ", "\n  --no-forms\n", "\n  --forms-data DIR\n",
-        "\n  --help  ", "\n  --version  ", "\n  --  "}) {
+        "\n  --no-contractions\n", "\n  --no-apostrophes\n", "\n  --no-capitals\n", "\n  --help  ",
+        "\n  --version  ", "\n  --  "}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
   result = RunAsGiven({"--no-forms", "--forms-data", "data", "dict/tiny.index"});
@@ -196,16 +202,20 @@ TEST_F(VorbixImportTest, FormsFromTheirDataFolder) {
                            Args{"-C", "dict", "--force", "--forms-data=forms", "english.index"}}) {
     const ProcessResult result = RunAsGiven(args);
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_NE(result.out.find("\nLines written:    47 to "), std::string::npos) << result.out;
-    EXPECT_TRUE(result.out.ends_with(
-        "Forms added:      28 (inflected forms of headwords, each a line showing its headword's "
-        "entry)\n"
-        "Lines extended:   2 (irregular forms that are headwords, now showing the other word's "
-        "entry too)\n"))
+    // Each line with its capital.
+    EXPECT_NE(result.out.find("\nLines written:    94 to "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(
+                  "\nForms added:      28 (inflected forms of headwords, each a line showing its "
+                  "headword's entry)\n"
+                  "Lines extended:   2 (irregular forms that are headwords, now showing the other "
+                  "word's entry too)\n"),
+              std::string::npos)
         << result.out;
   }
   const std::string english = ReadFile(folder_.Path() / "dict" / "share" / "english");
-  EXPECT_TRUE(english.starts_with("book\nbooked\nbooking\nbooks\nbookseller\n")) << english;
+  EXPECT_TRUE(english.starts_with(
+      "book\nBook\nbooked\nBooked\nbooking\nBooking\nbooks\nBooks\nbookseller\n"))
+      << english;
 }
 
 // Without --forms-data the program reads the data where they are installed:
@@ -233,7 +243,7 @@ TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms added:      "), std::string::npos) << result.out;
 #endif
-  EXPECT_TRUE(ReadFile(folder_.Path() / "share" / "english").starts_with("book\nbooked\n"));
+  EXPECT_TRUE(ReadFile(folder_.Path() / "share" / "english").starts_with("book\nBook\nbooked\n"));
 }
 
 TEST_F(VorbixImportTest, MissingOrBrokenFormsDataWritesNothing) {
@@ -262,11 +272,14 @@ TEST_F(VorbixImportTest, NoFormsForADictionaryOfAnotherLanguage) {
   folder_.Write("dict/deu.dict", dict.Data());
   const ProcessResult result = RunAsGiven({"--forms-data", "forms", "dict/deu.index"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_TRUE(
-      result.out.ends_with("Forms:            none: the headwords are not English (0 of 2 "
-                           "one-word lines are English words)\n"))
+  EXPECT_NE(result.out.find("\nForms:            none: the headwords are not English (0 of 2 "
+                            "one-word lines are English words)\n"
+                            "Contractions:     none: the list lacks the English words they are "
+                            "made of\n"),
+            std::string::npos)
       << result.out;
-  EXPECT_EQ(ReadFile(folder_.Path() / "share" / "english"), "buch\nhaus\n");
+  // Capitals suit any language.
+  EXPECT_EQ(ReadFile(folder_.Path() / "share" / "english"), "buch\nBuch\nhaus\nHaus\n");
 }
 
 }  // namespace
