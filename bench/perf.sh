@@ -12,9 +12,11 @@
 #   - keystroke to result in the main window, offscreen, for the worst words on
 #     a 10^6-line pair and on the FreeDict lists (imported with vorbix-import
 #     when it is built and dict-freedict-eng-tur is installed);
-#   - what the English forms cost on the FreeDict lists: their sizes, the
-#     import's time, and vorbix-lookup's time and peak memory for a word that
-#     matches nothing, with the forms and without them (--no-forms).
+#   - what the import's added lines cost on the FreeDict lists: their sizes,
+#     the import's time, vorbix-lookup's time for a word that matches nothing
+#     and for the last line, its peak memory, and the window's keystroke
+#     times, without them, with the English forms, and with all of them
+#     (contractions, ’ spellings and capitals too).
 # The generated lists go to a temporary folder that is removed afterwards.
 #
 #   bench/perf.sh [--build DIR] [--lines N] [--runs N]
@@ -165,36 +167,62 @@ else
 fi
 
 echo
-echo "== The English forms on the FreeDict lists"
+echo "== The added lines on the FreeDict lists"
+# Three pairs: only the lines of the index and its printed heads ("plain"),
+# with the English forms ("forms"), and with everything the import adds by
+# default: contractions, ’ spellings and capitals too ("all").
 index=/usr/share/dictd/freedict-eng-tur.index
+variants=(--no-contractions --no-apostrophes --no-capitals)
+declare -A import_options=(
+  [plain]="--no-forms ${variants[*]}"
+  [forms]="${variants[*]}"
+  [all]=""
+)
+kinds=(plain forms all)
 if [ ! -x "$bin/tools/vorbix-import" ] || [ ! -f "$index" ]; then
   echo "skipped: vorbix-import is not built or $index is missing"
-elif ! mkdir -p "$tmp/forms" "$tmp/plain" ||
-  ! "$bin/tools/vorbix-import" -C "$tmp/forms" --force "$index" >"$tmp/forms.log" 2>&1; then
-  echo "skipped: vorbix-import failed: $(tail -1 "$tmp/forms.log")"
+elif ! mkdir -p "$tmp/plain" "$tmp/forms" "$tmp/all" ||
+  ! "$bin/tools/vorbix-import" -C "$tmp/all" --force "$index" >"$tmp/all.log" 2>&1; then
+  echo "skipped: vorbix-import failed: $(tail -1 "$tmp/all.log")"
 else
-  "$bin/tools/vorbix-import" -C "$tmp/plain" --force --no-forms "$index" >/dev/null
-  grep -E '^(Lines written|Forms added|Lines extended):' "$tmp/forms.log" | sed 's/^/  /'
-  printf '  %-16s %8s %12s %12s\n' lists lines "English B" "Turkish B"
   for kind in plain forms; do
+    # shellcheck disable=SC2086 # the options are words
+    "$bin/tools/vorbix-import" -C "$tmp/$kind" --force ${import_options[$kind]} "$index" >/dev/null
+  done
+  grep -E '^(Lines written|Forms added|Lines extended|Contractions|Apostrophes|Capitals):' \
+    "$tmp/all.log" | sed 's/^/  /'
+  printf '  %-16s %8s %12s %12s\n' lists lines "English B" "Turkish B"
+  for kind in "${kinds[@]}"; do
     printf '  %-16s %8s %12s %12s\n' "$kind" "$(wc -l <"$tmp/$kind/share/english")" \
       "$(stat -c %s "$tmp/$kind/share/english")" "$(stat -c %s "$tmp/$kind/share/turkish")"
   done
-  hyperfine -N --warmup 1 --runs "$runs" --style none --export-json "$tmp/forms.json" \
-    -n "import, --no-forms" "$bin/tools/vorbix-import -C $tmp/plain --force --no-forms $index" \
-    -n "import, with forms" "$bin/tools/vorbix-import -C $tmp/forms --force $index" \
-    -n "no match, --no-forms" "$lookup -C $tmp/plain zzzzzz" \
-    -n "no match, with forms" "$lookup -C $tmp/forms zzzzzz" -i >/dev/null 2>>"$tmp/hyperfine.log"
-  python3 - "$tmp/forms.json" <<'PY'
+  commands=()
+  for kind in "${kinds[@]}"; do
+    commands+=(-n "import, $kind" "$bin/tools/vorbix-import -C $tmp/$kind --force ${import_options[$kind]} $index")
+  done
+  for kind in "${kinds[@]}"; do
+    last=$(tail -n 1 "$tmp/$kind/share/english")
+    commands+=(-n "no match, $kind" "$lookup -C $tmp/$kind zzzzzz")
+    commands+=(-n "last line, $kind" "$lookup -C $tmp/$kind -- '$last'")
+  done
+  hyperfine -N --warmup 1 --runs "$runs" --style none --export-json "$tmp/kinds.json" \
+    "${commands[@]}" -i >/dev/null 2>>"$tmp/hyperfine.log"
+  python3 - "$tmp/kinds.json" <<'PY'
 import json, statistics, sys
 print(f"  {'command':24} {'median ms':>10} {'min ms':>8}")
 for result in json.load(open(sys.argv[1]))["results"]:
     t = result["times"]
     print(f"  {result['command']:24} {statistics.median(t) * 1e3:10.2f} {min(t) * 1e3:8.2f}")
 PY
-  for kind in plain forms; do
+  for kind in "${kinds[@]}"; do
     kib=$( (/usr/bin/time -v "$lookup" -C "$tmp/$kind" zzzzzz 2>&1 >/dev/null || true) |
       sed -n 's/.*Maximum resident set size (kbytes): //p')
-    printf '  peak memory of vorbix-lookup, no match, %-5s %7s KiB\n' "$kind:" "$kib"
+    printf '  peak memory of vorbix-lookup, no match, %-6s %7s KiB\n' "$kind:" "$kib"
   done
+  if [ -x "$bin/bench/vorbix-window-bench" ]; then
+    for kind in "${kinds[@]}"; do
+      echo "  -- the window, keystroke to result, $kind lists"
+      "$bin/bench/vorbix-window-bench" "$tmp/$kind" 2>/dev/null | sed 's/^/  /'
+    done
+  fi
 fi

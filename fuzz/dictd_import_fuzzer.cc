@@ -1,9 +1,10 @@
-// The dictd import on any index and data bytes, plain or gzip, and perhaps
-// with the English forms from morphology files of any bytes: either it fails
-// with ImportError and writes nothing, or it writes two lists of the same
-// number of lines, which the list reader reads back as written. With forms,
-// every line of the lists made without them, typed whole, still shows what
-// it showed, perhaps followed by more.
+// The dictd import on any index and data bytes, plain or gzip, perhaps with
+// the English forms from morphology files of any bytes, and with or without
+// each other kind of added line (contractions, ’ spellings, capitals):
+// either it fails with ImportError and writes nothing, or it writes two lists
+// of the same number of lines, which the list reader reads back as written.
+// Every line of the lists made without any added kind, typed whole, still
+// shows what it showed, perhaps followed by more.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -52,15 +53,16 @@ constexpr const char* kFormsFiles[] = {
     "american-english",   "british-english"};
 
 // Whether every English line of the lists in `plain`, typed whole, shows in
-// the lists of `with_forms` a Turkish line that begins with the one it shows
+// the lists of `with_added` a Turkish line that begins with the one it shows
 // in `plain`.
-bool FormsLoseNothing(const std::filesystem::path& plain, const std::filesystem::path& with_forms,
-                      const std::vector<std::string>& typed) {
+bool AddedLinesLoseNothing(const std::filesystem::path& plain,
+                           const std::filesystem::path& with_added,
+                           const std::vector<std::string>& typed) {
   vorbix::WordList plain_english, plain_turkish, english, turkish;
   plain_english.Bind((plain / "english").string());
   plain_turkish.Bind((plain / "turkish").string());
-  english.Bind((with_forms / "english").string());
-  turkish.Bind((with_forms / "turkish").string());
+  english.Bind((with_added / "english").string());
+  turkish.Bind((with_added / "turkish").string());
   for (const std::string& text : typed) {
     const std::optional<std::string> before = vorbix::LookUp(plain_english, plain_turkish, text);
     const std::optional<std::string> after = vorbix::LookUp(english, turkish, text);
@@ -76,6 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const bool compressed = input.ConsumeBool();
   const bool forms = input.ConsumeBool();
+  const bool contractions = input.ConsumeBool();
+  const bool apostrophes = input.ConsumeBool();
+  const bool capitals = input.ConsumeBool();
   const std::string index = input.ConsumeRandomLengthString(8192);
   std::vector<std::string> forms_texts;
   if (forms) {
@@ -97,6 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Small enough that no input makes the fuzzer run out of memory.
   request.limits.max_index_bytes = 1 << 20;
   request.limits.max_data_bytes = 16 << 20;
+  request.contractions = contractions;
+  request.apostrophes = apostrophes;
+  request.capitals = capitals;
   if (forms) {
     const std::string folder = vorbix::fuzz::ScratchFolder() + "/forms";
     std::filesystem::create_directories(folder + "/wordnet");
@@ -125,18 +133,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "the reader reads the English list as written");
   Require(turkish_lines == vorbix::testing::ReferenceLines(FileBytes(turkish)),
           "the reader reads the Turkish list as written");
-  if (!forms) return 0;
+  Require(summary.forms_asked == forms, "the summary tells whether forms were asked for");
+  if (!forms && !contractions && !apostrophes && !capitals) return 0;
 
-  Require(summary.forms_asked, "the summary tells that forms were asked for");
   const std::filesystem::path plain = vorbix::fuzz::ScratchFolder() + "/plain";
   std::filesystem::remove_all(plain);
   std::filesystem::create_directory(plain);
   request.output_folder = plain;
   request.forms.reset();
+  request.contractions = false;
+  request.apostrophes = false;
+  request.capitals = false;
   const vorbix::ImportSummary plain_summary = vorbix::ImportDictionary(request);
-  Require(summary.lines_written == plain_summary.lines_written + summary.forms_added,
-          "the form lines are the lines added");
-  Require(FormsLoseNothing(plain / "share", out / "share", ReadBack(plain / "share/english")),
-          "every line typed whole shows what it showed without the forms");
+  Require(summary.lines_written == plain_summary.lines_written + summary.forms_added +
+                                       summary.contractions_added + summary.apostrophes_added +
+                                       summary.capitals_added,
+          "the lines of the added kinds are the lines added");
+  Require(AddedLinesLoseNothing(plain / "share", out / "share", ReadBack(plain / "share/english")),
+          "every line typed whole shows what it showed without the added lines");
   return 0;
 }
