@@ -146,24 +146,7 @@ else
   echo "-- generated pair of $(basename "$window_lists") lines"
   "$bin/bench/vorbix-window-bench" "$window_lists" 2>/dev/null
   "$bin/bench/vorbix-window-bench" "$window_lists" --runs=5 "$(word "$window_lists" "first line")" 2>/dev/null | tail -1
-  index=/usr/share/dictd/freedict-eng-tur.index
-  if [ ! -x "$bin/tools/vorbix-import" ]; then
-    echo "-- FreeDict: skipped: vorbix-import is not built"
-  elif [ ! -f "$index" ]; then
-    echo "-- FreeDict: skipped: $index is missing (apt-get install dict-freedict-eng-tur)"
-  elif ! mkdir -p "$tmp/freedict" ||
-    ! "$bin/tools/vorbix-import" -C "$tmp/freedict" "$index" >/dev/null 2>"$tmp/import.log"; then
-    echo "-- FreeDict: skipped: vorbix-import failed: $(tail -1 "$tmp/import.log")"
-  else
-    echo "-- FreeDict lists ($(wc -l <"$tmp/freedict/share/english") lines," \
-      "$(stat -c %s "$tmp/freedict/share/english") + $(stat -c %s "$tmp/freedict/share/turkish") bytes)"
-    "$bin/bench/vorbix-window-bench" "$tmp/freedict" 2>/dev/null
-    if mkdir -p "$tmp/freedict-plain" &&
-      "$bin/tools/vorbix-import" -C "$tmp/freedict-plain" --no-forms "$index" >/dev/null; then
-      echo "-- FreeDict lists without the forms ($(wc -l <"$tmp/freedict-plain/share/english") lines)"
-      "$bin/bench/vorbix-window-bench" "$tmp/freedict-plain" 2>/dev/null
-    fi
-  fi
+  echo "-- the FreeDict lists: in the last section"
 fi
 
 echo
