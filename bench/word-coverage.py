@@ -79,7 +79,11 @@ KINDS = (
     ("own:capital", "  a capital copy's (English as english)"),
     ("another", "show another word's entry"),
     ("nothing", "show nothing"),
+    ("nothing:capital", "  of which found in lower case (English as english)"),
+    ("nothing:apostrophe", "  of which with an apostrophe (don't, man's)"),
+    ("nothing:other", "  the rest"),
 )
+APOSTROPHES = ("'", "\u2019")
 
 
 class InputError(Exception):
@@ -171,15 +175,9 @@ def joins_a_second_head(lists, text):
 
 
 def is_capital_copy(lists, line, turkish):
-    text = line.decode("utf-8", "surrogateescape")
-    if not text[:1].isupper():
-        return False
-    for lower in (text[:1].lower() + text[1:], text.lower()):
-        if lower == text:
-            continue
-        if lists.entry_of(lower.encode("utf-8", "surrogateescape")) == turkish:
-            return True
-    return False
+    lower = lower_case(line.decode("utf-8", "surrogateescape"))
+    return bool(lower) and lists.entry_of(
+        lower.encode("utf-8", "surrogateescape")) == turkish
 
 
 def shown_kind(lists, word, line, turkish):
@@ -227,6 +225,33 @@ def as_printed(line):
             cells[column] = char
         column += 1
     return "".join(cells)
+
+
+def lower_case(word):
+    """The word as it stands in lower case inside a sentence: "English" is
+    "english", "NOTE" "note"."""
+    if not word[:1].isupper():
+        return None
+    return word.lower() if word.isupper() else word[:1].lower() + word[1:]
+
+
+def why_nothing(lists, words, kinds):
+    """Tells apart the words that show nothing only for their capital, and
+    those with an apostrophe."""
+    lowered = {w: lower_case(w) for w in words if kinds[w] == "nothing"}
+    lowered = {w: l for w, l in lowered.items() if l}
+    as_bytes = {w: l.encode("utf-8", "surrogateescape") for w, l in lowered.items()}
+    found = lists.find_all(as_bytes.values())
+    for word in words:
+        if kinds[word] != "nothing":
+            continue
+        if word in as_bytes and classify(
+                lists, as_bytes[word], found.get(as_bytes[word])).startswith("own"):
+            kinds[word] = "nothing:capital"
+        elif any(a in word for a in APOSTROPHES):
+            kinds[word] = "nothing:apostrophe"
+        else:
+            kinds[word] = "nothing:other"
 
 
 def prose_words(text):
@@ -284,22 +309,23 @@ def percent(part, whole):
     return f"{100.0 * part / whole:5.1f} %"
 
 
-def print_table(counts, kinds):
-    running = collections.Counter()
-    distinct = collections.Counter()
+def print_table(counts, kinds, one_per_line):
+    """Running and distinct words of each kind; a list of words, each
+    counted once, has only the one column."""
+    columns = [collections.Counter()] if one_per_line else [
+        collections.Counter(), collections.Counter()]
     for word, count in counts.items():
         kind = kinds[word]
-        for key in {kind, kind.split(":")[0]}:
-            running[key] += count
-            distinct[key] += 1
-    total_running = sum(counts.values())
-    total_distinct = len(counts)
-    print(f"{'':52} {'running words':>17}   {'distinct words':>17}")
-    for key, label in KINDS:
-        print(f"{label:52} {running[key]:9,} {percent(running[key], total_running)}"
-              f"   {distinct[key]:9,} {percent(distinct[key], total_distinct)}")
-    print(f"{'all words':52} {total_running:9,} {percent(1, 1)}"
-          f"   {total_distinct:9,} {percent(1, 1)}")
+        for key in {kind, kind.split(":")[0], "all"}:
+            columns[0][key] += count if not one_per_line else 1
+            if not one_per_line:
+                columns[1][key] += 1
+    titles = ["words"] if one_per_line else ["running words", "distinct words"]
+    print((f"{'':52}" + "".join(f" {title:>17}  " for title in titles)).rstrip())
+    for key, label in KINDS + (("all", "all words"),):
+        print(f"{label:52}" + "".join(
+            f" {column[key]:9,} {percent(column[key], column['all'])}  "
+            for column in columns).rstrip())
 
 
 def ranked(counts, order):
@@ -314,7 +340,8 @@ def shown(text):
 def print_examples(counts, order, kinds, found, lists, limit, one_per_line):
     for kind, title in (("another", "show another word's entry"),
                         ("nothing", "show nothing")):
-        words = [w for w in ranked(counts, order) if kinds[w] == kind][:limit]
+        words = [w for w in ranked(counts, order)
+                 if kinds[w].split(":")[0] == kind][:limit]
         print(f"\nThe {len(words)} most frequent words that {title} "
               f"({'their rank in the list' if one_per_line else 'how often they stand'}):")
         for word in words:
@@ -446,13 +473,14 @@ def main():
     by_bytes = lists.find_all(as_bytes.values())
     found = {word: by_bytes[b] for word, b in as_bytes.items() if b in by_bytes}
     kinds = {word: classify(lists, as_bytes[word], found.get(word)) for word in counts}
+    why_nothing(lists, counts, kinds)
 
     if arguments.list:
         print_list(counts, order, kinds, found, lists)
         return 0
     print(f"{arguments.folder}: {len(lists.english):,} English lines; "
           f"{'words of' if arguments.words else 'prose of'} {', '.join(arguments.files)}")
-    print_table(counts, kinds)
+    print_table(counts, kinds, arguments.words)
     if arguments.examples:
         print_examples(counts, order, kinds, found, lists, arguments.examples,
                        arguments.words)
