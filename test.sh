@@ -31,6 +31,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+# The set-up installed the Debian data that some tests read (FreeDict,
+# WordNet, the word lists): without them those tests fail here, in every
+# build and under Wine too, where a plain ctest skips them (docs/testing.md).
+export VORBIX_REQUIRE_DEBIAN_DATA=1
 
 # Every C++ file keeps the project's format (.clang-format).
 stage "format check"

@@ -237,6 +237,8 @@ if [[ -f "$index" ]]; then
       fail "vorbix-import.exe made another share\\$list than the installed one"
   done
   grep '^Forms added:' <<<"$summary"
+elif [[ ${VORBIX_REQUIRE_DEBIAN_DATA:-} == 1 ]]; then
+  fail "$index is not installed (VORBIX_REQUIRE_DEBIAN_DATA is 1)"
 else
   echo "skipped: $index is not installed"
 fi

@@ -9,15 +9,21 @@
 namespace vorbix {
 namespace {
 
-// The word a line stands for: "book" for "book", "earth" for "earth 2" (a
-// numbered sense); empty for any other line.
+// The word a line stands for: "book" for "book", "earth" for "earth 2" or
+// "ear(2)" (a numbered sense, as an index and as an entry write it); empty
+// for any other line. A number without either mark ("k2", the mountain) is
+// part of a word of its own.
 std::string_view WordOfLine(std::string_view english) {
-  const std::size_t blank = english.find(' ');
-  if (blank == std::string_view::npos) return IsPlainWord(english) ? english : std::string_view();
-  const std::string_view number = english.substr(blank + 1);
+  const std::size_t mark = english.find_first_of(" (");
+  if (mark == std::string_view::npos) return IsPlainWord(english) ? english : std::string_view();
+  std::string_view number = english.substr(mark + 1);
+  if (english[mark] == '(') {
+    if (!number.ends_with(')')) return std::string_view();
+    number.remove_suffix(1);
+  }
   const bool numbered = !number.empty() && std::all_of(number.begin(), number.end(),
                                                        [](char c) { return c >= '0' && c <= '9'; });
-  const std::string_view word = english.substr(0, blank);
+  const std::string_view word = english.substr(0, mark);
   return numbered && IsPlainWord(word) ? word : std::string_view();
 }
 
@@ -84,8 +90,15 @@ FormLines PlanFormLines(const std::vector<PlannedLine>& lines,
     std::sort(added.bases.begin(), added.bases.end());
     const std::string_view form = added.english;
     for (std::size_t length = 1; length < form.size(); ++length) {
-      const auto line = line_of_text.find(form.substr(0, length));
+      const std::string_view beginning = form.substr(0, length);
+      const auto line = line_of_text.find(beginning);
       if (line != line_of_text.end()) added.after = std::max(added.after, line->second + 1);
+      // A word numbered in senses is typed whole as the word ("saw" finds
+      // "saw 1"), and the form ("sawed") must not come before it.
+      const auto senses = lines_of_word.find(beginning);
+      if (senses != lines_of_word.end()) {
+        added.after = std::max(added.after, senses->second.front() + 1);
+      }
     }
   }
   for (auto& [line, bases] : plan.extended) std::sort(bases.begin(), bases.end());

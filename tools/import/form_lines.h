@@ -20,9 +20,11 @@ struct FormLines {
     std::string english;
     std::vector<std::size_t> bases;
     // How many lines of the list it must come after at least: all those
-    // whose whole text it begins with ("books" after "book"), which in a
-    // sorted index is where it sorts anyway, so that a line typed whole
-    // never finds a form first, however the index is ordered.
+    // whose whole text it begins with ("books" after "book") and the first
+    // sense of each word numbered in senses that it begins with ("sawed"
+    // after "saw 1"), which in a sorted index is where it sorts anyway, so
+    // that a line or a word typed whole never finds a form first, however
+    // the index is ordered.
     std::size_t after = 0;
   };
   std::vector<Added> added;
@@ -41,10 +43,10 @@ bool IsEnglishList(const FormLines& forms);
 
 // The forms of the words of `lines` (a list in its order) that
 // `morphology` knows. A word is a line of ASCII lower-case letters ("book"),
-// and a word that the dictionary numbers in senses ("earth 1", "earth 2") is
-// all of those lines. A form (EnglishMorphology::FormsOf()) that is a word of
-// the list already gains the lines of the word it comes from only when it
-// is irregular ("saw", of "see"; "number" gains nothing of "numb"), after
+// and a word that the dictionary numbers in senses ("earth 1", "earth 2";
+// "ear(1)", "ear(2)" as the entries print them) is all of those lines. A form
+// (EnglishMorphology::FormsOf()) that is a word of the list already gains the lines of the word it
+// comes from only when it is irregular ("saw", of "see"; "number" gains nothing of "numb"), after
 // its own; any other form is a new line holding all the words it is a form
 // of ("lives": "life" and "live"). Nothing is planned unless the list is
 // English (IsEnglishList()).

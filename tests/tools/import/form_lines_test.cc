@@ -51,6 +51,31 @@ ConvertedLists ConvertWithForms(const test::DictdBuilder& dict) {
                            test::kHeadsOnly);
 }
 
+// A word typed and the Turkish line it shows; nothing when no line matches.
+struct Typed {
+  const char* typed;
+  std::optional<std::string> shown;
+};
+
+// What a reader sees, typing each word, through the program's own lookup
+// in `lists` as they would be written.
+void ExpectShown(const ConvertedLists& lists, const std::vector<Typed>& cases) {
+  testing::TempFolder folder;
+  folder.Write("share/english", lists.english);
+  folder.Write("share/turkish", lists.turkish);
+  WordList english;
+  WordList turkish;
+  english.Bind("share/english");
+  turkish.Bind("share/turkish");
+  english.Open();
+  turkish.Open();
+  for (const Typed& c : cases) {
+    EXPECT_EQ(LookUp(english, turkish, c.typed), c.shown) << c.typed << "\n" << lists.english;
+  }
+  english.Close();
+  turkish.Close();
+}
+
 TEST(FormLinesTest, FormsStandInTheListsOrderAndShowTheirHeadwordsEntries) {
   const ConvertedLists lists = ConvertWithForms(test::TinyEnglishDictionary());
   EXPECT_EQ(lists.english, kEnglishWithForms);
@@ -66,76 +91,147 @@ TEST(FormLinesTest, FormsStandInTheListsOrderAndShowTheirHeadwordsEntries) {
 // What a reader sees, typing a word as it stands in a text, or letter by
 // letter, through the program's own lookup.
 TEST(FormLinesTest, WhatAReaderFindsByTyping) {
-  const ConvertedLists lists = ConvertWithForms(test::TinyEnglishDictionary());
-  testing::TempFolder folder;
-  folder.Write("share/english", lists.english);
-  folder.Write("share/turkish", lists.turkish);
-  WordList english;
-  WordList turkish;
-  english.Bind("share/english");
-  turkish.Bind("share/turkish");
-  english.Open();
-  turkish.Open();
-  const struct {
-    const char* typed;
-    std::optional<std::string> shown;
-  } kCases[] = {
-      // Forms typed whole.
-      {"books", "book: 1. kitap"},
-      {"boys", "boy: 1. oğlan"},
-      {"took", "take: 1. almak"},
-      {"lives", "life: 1. hayat | live: 1. yaşamak"},
-      {"earths", "earth 1: 1. dünya | earth 2: 1. inine kaçmak"},
-      {"happier", "happy: 1. mutlu"},
-      {"happily", "happy: 1. mutlu"},
-      {"usually", "usual: 1. olağan"},
-      // Irregular forms that are headwords: their own entry first.
-      {"saw", "1. testere | see: 1. görmek"},
-      {"children", "1. (bak.) child. | child: 1. çocuk"},
-      // A rule-made form that is a headword keeps its own entry alone.
-      {"number", "1. sayı"},
-      // Headwords typed whole, and while they are being typed.
-      {"book", "1. kitap"},
-      {"boo", "1. kitap"},
-      {"bookse", "1. kitapçı"},
-      {"boy", "1. oğlan"},
-      {"boyse", "1. böğürtlen"},
-      {"happ", "happy: 1. mutlu"},
-      {"happy", "1. mutlu"},
-      {"earth", "1. dünya"},
-      {"see", "1. görmek"},
-      {"walk", "1. yürümek"},
-      // Words that are no form of a headword.
-      {"walker", std::nullopt},
-      {"ice creams", std::nullopt},
-  };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(LookUp(english, turkish, c.typed), c.shown) << c.typed;
-  }
-  english.Close();
-  turkish.Close();
+  ExpectShown(ConvertWithForms(test::TinyEnglishDictionary()),
+              {
+                  // Forms typed whole.
+                  {"books", "book: 1. kitap"},
+                  {"boys", "boy: 1. oğlan"},
+                  {"took", "take: 1. almak"},
+                  {"lives", "life: 1. hayat | live: 1. yaşamak"},
+                  {"earths", "earth 1: 1. dünya | earth 2: 1. inine kaçmak"},
+                  {"happier", "happy: 1. mutlu"},
+                  {"happily", "happy: 1. mutlu"},
+                  {"usually", "usual: 1. olağan"},
+                  // Irregular forms that are headwords: their own entry first.
+                  {"saw", "1. testere | see: 1. görmek"},
+                  {"children", "1. (bak.) child. | child: 1. çocuk"},
+                  // A rule-made form that is a headword keeps its own entry alone.
+                  {"number", "1. sayı"},
+                  // Headwords typed whole, and while they are being typed.
+                  {"book", "1. kitap"},
+                  {"boo", "1. kitap"},
+                  {"bookse", "1. kitapçı"},
+                  {"boy", "1. oğlan"},
+                  {"boyse", "1. böğürtlen"},
+                  {"happ", "happy: 1. mutlu"},
+                  {"happy", "1. mutlu"},
+                  {"earth", "1. dünya"},
+                  {"see", "1. görmek"},
+                  {"walk", "1. yürümek"},
+                  // Words that are no form of a headword: "seed" is a word of
+                  // its own, and see's past is "saw".
+                  {"walker", std::nullopt},
+                  {"ice creams", std::nullopt},
+                  {"seed", std::nullopt},
+              });
+}
+
+// Words whose forms the rules must tell from other words, as a dictionary
+// sorted as dictd sorts it holds them.
+TEST(FormLinesTest, FormsThatTheRulesMustTellApart) {
+  test::DictdBuilder dict;
+  dict.Add("00-database-utf8", "\n")
+      .Add("ad here", "ad here\n1. bu iş için\n")
+      .Add("albino", "albino /ælbˈiːnəʊ/\n1. akşın\n")
+      .Add("bar", "bar\n1. çubuk\n")
+      .Add("bare", "bare\n1. çıplak\n")
+      .Add("ear1", "ear(1) /ˈiə wˈɒn/\n1. kulak\n")
+      .Add("ear2", "ear(2) /ˈiə tˈuː/\n1. başak\n")
+      .Add("earshot", "earshot\n1. kulak erimi\n")
+      .Add("hang", "hang\n1. asmak\n")
+      .Add("lie", "lie\n1. yatmak; 2. yalan söylemek\n")
+      .Add("master", "master\n1. usta\n")
+      .Add("saw 1", "saw 1\n1. testere\n")
+      .Add("saw 2", "saw 2\n1. atasözü\n")
+      .Add("see", "see\n1. görmek\n")
+      .Add("sew", "sew\n1. dikmek\n")
+      .Add("up", "up\n1. yukarı\n");
+  ExpectShown(ConvertWithForms(dict), {
+                                          // The plain -s of a noun in -o; the doubled consonant of
+                                          // a verb of two letters.
+                                          {"albinos", "albino: 1. akşın"},
+                                          {"upping", "up: 1. yukarı"},
+                                          {"upped", "up: 1. yukarı"},
+                                          // A line of several words is no word: "ads" is no form of
+                                          // "ad here".
+                                          {"ads", std::nullopt},
+                                          // "masterly" is an adjective, no adverb of "master".
+                                          {"masterly", std::nullopt},
+                                          // A word numbered in senses, its own line first and then
+                                          // the word it is an irregular form of.
+                                          {"saw", "1. testere | see: 1. görmek"},
+                                          {"saw 2", "1. atasözü"},
+                                          {"saws", "saw 1: 1. testere | saw 2: 1. atasözü"},
+                                          // Senses numbered as the entries print them: one word.
+                                          {"ear", "1. kulak"},
+                                          {"ears", "ear(1): 1. kulak | ear(2): 1. başak"},
+                                          {"earsh", "1. kulak erimi"},
+                                          // Where WordNet gives the irregular form, a regular
+                                          // spelling that is a word of its own is no form ("seed",
+                                          // a verb of its own; "bared", bare's, beside bar's
+                                          // "barred"); real double forms stay.
+                                          {"seed", std::nullopt},
+                                          {"bared", "bare: 1. çıplak"},
+                                          {"barred", "bar: 1. çubuk"},
+                                          {"hanged", "hang: 1. asmak"},
+                                          {"hung", "hang: 1. asmak"},
+                                          {"lied", "lie: 1. yatmak; 2. yalan söylemek"},
+                                          {"lay", "lie: 1. yatmak; 2. yalan söylemek"},
+                                          {"sewed", "sew: 1. dikmek"},
+                                          {"sewn", "sew: 1. dikmek"},
+                                      });
+}
+
+// A form line stands after the lines of the same letters ("it's" and the
+// form "its"), as the index would sort it.
+TEST(FormLinesTest, AFormStandsAfterTheLinesOfItsLetters) {
+  test::DictdBuilder dict;
+  dict.Add("00-database-utf8", "\n").Add("it", "it\n1. o\n").Add("it's", "it's\n1. odur\n");
+  const ConvertedLists lists = ConvertWithForms(dict);
+  EXPECT_EQ(lists.english, "it\nit's\nits\n");
+  EXPECT_EQ(lists.turkish, "1. o\n1. odur\nit: 1. o\n");
 }
 
 // In an index out of order a form cannot stand where it sorts; it still
-// comes after every line it begins with, so that no headword typed whole
-// finds a form first.
+// comes after every line it begins with, and after the first sense of a
+// word numbered in senses, so that no headword typed whole finds a form
+// first, however the index is ordered. A form's words stand in the list's
+// order, a word's senses apart too.
 TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
   test::DictdBuilder dict;
   dict.Add("00-database-utf8", "\n")
+      .Add("life 1", "life 1\n1. hayat\n")
+      .Add("live", "live\n1. yaşamak\n")
+      .Add("life 2", "life 2\n1. ömür\n")
+      .Add("book", "book\n1. kitap\n")
       .Add("walk", "walk\n1. yürümek\n")
       .Add("usual", "usual\n1. olağan\n")
-      .Add("book", "book\n1. kitap\n");
+      .Add("take", "take\n1. almak\n")
+      .Add("saw 1", "saw 1\n1. testere\n")
+      .Add("saw 2", "saw 2\n1. atasözü\n");
   const ConvertedLists lists = ConvertWithForms(dict);
-  EXPECT_EQ(lists.summary.forms_added, 7u);
   std::vector<std::string> lines;
   std::istringstream english(lists.english);
   for (std::string line; std::getline(english, line);) lines.push_back(line);
-  for (const std::string headword : {"walk", "usual", "book"}) {
+  const struct {
+    const char* typed;
+    const char* first;
+  } kCases[] = {
+      {"walk", "walk"}, {"usual", "usual"}, {"take", "take"}, {"saw", "saw 1"},
+      {"book", "book"}, {"life", "life 1"}, {"live", "live"},
+  };
+  for (const auto& c : kCases) {
     const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.starts_with(headword);
+      return line.starts_with(c.typed);
     });
-    EXPECT_EQ(*first, headword) << lists.english;
+    ASSERT_NE(first, lines.end()) << c.typed;
+    EXPECT_EQ(*first, c.first) << lists.english;
   }
+  ExpectShown(lists, {
+                         {"walks", "walk: 1. yürümek"},
+                         {"saws", "saw 1: 1. testere | saw 2: 1. atasözü"},
+                         {"lives", "life 1: 1. hayat | live: 1. yaşamak | life 2: 1. ömür"},
+                     });
 }
 
 TEST(FormLinesTest, ADictionaryOfAnotherLanguageGetsNoForms) {
@@ -152,6 +248,25 @@ TEST(FormLinesTest, ADictionaryOfAnotherLanguageGetsNoForms) {
   EXPECT_EQ(lists.summary.one_word_lines, 4u);
   EXPECT_EQ(lists.summary.english_words, 1u);
   EXPECT_EQ(lists.summary.forms_added, 0u);
+}
+
+// A dictionary is English when at least half of its lines of one word are
+// English words; lines of several words are not counted.
+TEST(FormLinesTest, HalfOfTheOneWordLinesEnglishIsEnough) {
+  test::DictdBuilder dict;
+  dict.Add("00-database-utf8", "\n")
+      .Add("buch", "buch\n1. kitap\n")
+      .Add("haus", "haus\n1. ev\n")
+      .Add("ice cream", "ice cream\n1. dondurma\n")
+      .Add("walk", "walk\n1. yürümek\n")
+      .Add("walk away", "walk away\n1. çekip gitmek\n")
+      .Add("walk out", "walk out\n1. çıkıp gitmek\n")
+      .Add("usual", "usual\n1. olağan\n");
+  const ConvertedLists lists = ConvertWithForms(dict);
+  EXPECT_EQ(lists.summary.one_word_lines, 4u);
+  EXPECT_EQ(lists.summary.english_words, 2u);
+  EXPECT_TRUE(lists.summary.forms_planned);
+  ExpectShown(lists, {{"walks", "walk: 1. yürümek"}, {"usually", "usual: 1. olağan"}});
 }
 
 TEST(FormLinesTest, WithoutMorphologyTheListsAreAsBefore) {

@@ -1,5 +1,6 @@
 // The import of the real FreeDict English-Turkish dictionary, as Debian's
-// dict-freedict-eng-tur installs it (the test command installs it): every
+// dict-freedict-eng-tur installs it (the test command installs it, and
+// these tests fail there without it: debian_data.h): every
 // head as its entry prints it, every headword as indexed and the alternatives
 // that heads list find their entry through the core's lookup.
 
@@ -19,6 +20,7 @@
 
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
+#include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tools/import/dict_data.h"
@@ -103,21 +105,32 @@ struct Tally {
   }
 };
 
-// Whether the English forms' data are where the import looks for them
-// (Debian's wordnet-base, wamerican and wbritish, which the test command
-// installs).
-bool HasFormsData() {
+// What this machine lacks to import FreeDict, with the forms or without:
+// its files (Debian's dict-freedict-eng-tur), or the forms' data where the
+// import looks for them (on Linux Debian's wordnet-base, wamerican and
+// wbritish; on Windows english-forms beside the program, which only the
+// packages hold).
+std::optional<testing::MissingData> MissingForFreeDict(bool with_forms) {
+  if (!fs::exists(kIndexPath) || !fs::exists(kDataPath)) {
+    return testing::MissingData{"dict-freedict-eng-tur is not installed"};
+  }
+  if (!with_forms) return std::nullopt;
   const MorphologySources sources = DefaultMorphologySources();
-  return fs::exists(fs::path(sources.wordnet_folder) / "index.noun") &&
-         std::all_of(sources.spelling_lists.begin(), sources.spelling_lists.end(),
-                     [](const std::string& list) { return fs::exists(list); });
+  if (fs::exists(fs::path(sources.wordnet_folder) / "index.noun") &&
+      std::all_of(sources.spelling_lists.begin(), sources.spelling_lists.end(),
+                  [](const std::string& list) { return fs::exists(list); })) {
+    return std::nullopt;
+  }
+#ifdef _WIN32
+  return testing::MissingData{"no english-forms beside the test program", false};
+#else
+  return testing::MissingData{"wordnet-base, wamerican or wbritish is not installed"};
+#endif
 }
 
-// Imports FreeDict into out/share, with the forms or without; false when its
-// files (or the forms' data) are not on this machine.
-bool ImportFreeDict(bool with_forms, ImportSummary& summary) {
-  if (!fs::exists(kIndexPath) || !fs::exists(kDataPath)) return false;
-  if (with_forms && !HasFormsData()) return false;
+// Imports FreeDict into out/share, with the forms or without (their data
+// there: MissingForFreeDict()).
+ImportSummary ImportFreeDict(bool with_forms) {
   ImportRequest request;
   request.index_path = kIndexPath;
   request.dict_path = kDataPath;
@@ -127,8 +140,7 @@ bool ImportFreeDict(bool with_forms, ImportSummary& summary) {
   request.apostrophes = false;
   request.capitals = false;
   if (with_forms) request.forms = DefaultMorphologySources();
-  summary = ImportDictionary(request);
-  return true;
+  return ImportDictionary(request);
 }
 
 class FreeDictImportTest : public ::testing::TestWithParam<bool> {};
@@ -138,11 +150,9 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutForms, FreeDictImportTest, ::testing::Boo
                          [](const auto& info) { return info.param ? "WithForms" : "NoForms"; });
 
 TEST_P(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
+  VORBIX_SKIP_IF_MISSING(MissingForFreeDict(GetParam()));
   testing::TempFolder folder;
-  ImportSummary summary;
-  if (!ImportFreeDict(GetParam(), summary)) {
-    GTEST_SKIP() << "dict-freedict-eng-tur, or the forms' data, is not installed";
-  }
+  const ImportSummary summary = ImportFreeDict(GetParam());
 
   // The entries, read as the import reads them.
   const DictdIndex index = ParseDictdIndex(testing::ReadFile(kIndexPath), kIndexPath);
@@ -194,12 +204,9 @@ TEST_P(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
 // of; headwords that are irregular forms show their own entry, then the
 // other's; a form that only a rule makes adds nothing to a headword.
 TEST(FreeDictFormsTest, WordsAsTheyStandInATextFindTheirEntry) {
+  VORBIX_SKIP_IF_MISSING(MissingForFreeDict(true));
   testing::TempFolder folder;
-  ImportSummary summary;
-  if (!ImportFreeDict(true, summary)) {
-    GTEST_SKIP() << "dict-freedict-eng-tur, or the forms' data, is not installed";
-  }
-  EXPECT_TRUE(summary.forms_planned);
+  EXPECT_TRUE(ImportFreeDict(true).forms_planned);
   ImportedLists lists("out/share");
   const struct {
     const char* typed;
@@ -236,6 +243,18 @@ TEST(FreeDictFormsTest, WordsAsTheyStandInATextFindTheirEntry) {
       {"felt", "", " | feel: "},
       {"better", "", " | good: "},
       {"went", "", " | go: "},
+      // American spellings, of the American word list.
+      {"acclimatized", "acclimatize: ", ""},
+      {"agonizing", "agonize: ", ""},
+      {"amebas", "ameba: ", ""},
+      {"albinos", "albino: ", ""},
+      // Senses numbered as the entries print them.
+      {"ears", "ear(1): ", " | ear(2): "},
+      {"earnestly", "earnest(1): ", " | earnest(2): "},
+      // A double form beside WordNet's irregular one, and the other word's
+      // form that a word with an irregular one does not take.
+      {"hanged", "hang: ", ""},
+      {"bared", "bare: ", ""},
   };
   for (const auto& c : kCases) {
     const std::optional<std::string>& line = lists.LookUpTyped(c.typed);
@@ -247,6 +266,9 @@ TEST(FreeDictFormsTest, WordsAsTheyStandInATextFindTheirEntry) {
   EXPECT_TRUE(lists.LookUpTyped("saw")->starts_with("1. (-ed, sawn) bıçkı, testere"));
   EXPECT_EQ(lists.LookUpTyped("number")->find(" | numb: "), std::string::npos);
   EXPECT_EQ(lists.LookUpTyped("number")->find("numb: "), std::string::npos);
+  EXPECT_EQ(lists.LookUpTyped("bared")->find("bar: "), std::string::npos);
+  // A line of several words is no word ("ad here").
+  EXPECT_EQ(lists.LookUpTyped("ads")->find("ad here: "), std::string::npos);
 }
 
 // The first line (its number) that begins with each beginning, up to 24
@@ -276,14 +298,11 @@ std::vector<std::string> Lines(const std::string& text) {
 // the forms it still finds, unless a form line that the order puts first
 // ("books" for "books", before "bookseller") now comes first.
 TEST(FreeDictFormsTest, WhileTypingNoFormComesBeforeALineTheOrderPutsFirst) {
+  VORBIX_SKIP_IF_MISSING(MissingForFreeDict(true));
   testing::TempFolder folder;
-  ImportSummary summary;
-  if (!ImportFreeDict(true, summary)) {
-    GTEST_SKIP() << "dict-freedict-eng-tur, or the forms' data, is not installed";
-  }
+  const std::size_t forms_added = ImportFreeDict(true).forms_added;
   const std::vector<std::string> with_forms = Lines(testing::ReadFile("out/share/english"));
-  const std::size_t forms_added = summary.forms_added;
-  ASSERT_TRUE(ImportFreeDict(false, summary));
+  ImportFreeDict(false);
   const std::vector<std::string> without = Lines(testing::ReadFile("out/share/english"));
   ASSERT_EQ(with_forms.size(), without.size() + forms_added);
 

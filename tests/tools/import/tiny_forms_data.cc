@@ -23,23 +23,29 @@ std::string IndexOf(char part_of_speech, std::initializer_list<std::string_view>
 
 MorphologyTexts TinyFormsTexts() {
   MorphologyTexts texts;
-  texts.indexes[0] = {"wordnet/index.noun",
-                      IndexOf('n', {"book", "bookseller", "boy", "boysenberry", "child", "earth",
-                                    "ice_cream", "life", "number", "saw", "see", "walk"})};
-  texts.indexes[1] = {"wordnet/index.verb", IndexOf('v', {"book", "earth", "live", "numb", "number",
-                                                          "saw", "see", "take", "walk"})};
-  texts.indexes[2] = {"wordnet/index.adj", IndexOf('a', {"happy", "live", "numb", "usual"})};
+  texts.indexes[0] = {
+      "wordnet/index.noun",
+      IndexOf('n', {"ad",    "albino", "bar",     "book",  "bookseller", "boy",  "boysenberry",
+                    "child", "ear",    "earshot", "earth", "ice_cream",  "it",   "lied",
+                    "life",  "master", "number",  "saw",   "see",        "seed", "walk"})};
+  texts.indexes[1] = {"wordnet/index.verb",
+                      IndexOf('v', {"bar", "bare", "book", "earth", "hang", "lie", "live", "numb",
+                                    "number", "saw", "see", "seed", "sew", "take", "up", "walk"})};
+  texts.indexes[2] = {"wordnet/index.adj", IndexOf('a', {"bare", "cut", "cute", "happy", "live",
+                                                         "master", "masterly", "numb", "usual"})};
   texts.indexes[3] = {"wordnet/index.adv", IndexOf('r', {"happily", "usually"})};
   texts.exceptions[0] = {"wordnet/noun.exc", "children child\nlives life\n"};
-  texts.exceptions[1] = {"wordnet/verb.exc", "saw see\ntaken take\ntook take\n"};
-  texts.exceptions[2] = {"wordnet/adj.exc", "after after\nbetter good well\n"};
+  texts.exceptions[1] = {"wordnet/verb.exc",
+                         "barred bar\nhung hang\nlain lie\nlay lie\nsaw see\nsewn sew\n"
+                         "taken take\ntook take\n"};
+  texts.exceptions[2] = {"wordnet/adj.exc", "after after\nbetter good well\ncuter cute\n"};
   texts.exceptions[3] = {"wordnet/adv.exc", "best well\n"};
   texts.spelling_lists.push_back(
       {"american-english",
-       "book\nbooked\nbooking\nbooks\nboy\nboys\nearths\nhappier\nhappiest\nlived\nlives\n"
-       "living\nnumbed\nnumber\nnumbers\nnumbest\nsaws\nsawed\nseeing\nsees\ntakes\ntaking\nwalked"
-       "\n"
-       "walker\nwalking\nwalks\n"});
+       "ads\nalbinos\nbared\nbarred\nbook\nbooked\nbooking\nbooks\nboy\nboys\ncutest\nears\n"
+       "earths\nhanged\nhappier\nhappiest\nits\nlied\nlived\nlives\nliving\nmasterly\n"
+       "numbed\nnumber\nnumbers\nnumbest\nsaws\nsawed\nseed\nseeded\nseeds\nseeing\nsees\n"
+       "sewed\ntakes\ntaking\nupped\nupping\nwalked\nwalker\nwalking\nwalks\n"});
   texts.spelling_lists.push_back({"british-english", "booksellers\nearthed\n"});
   return texts;
 }

@@ -13,7 +13,15 @@ namespace vorbix::test {
 // knows irregular ones (children, lives, saw, took, taken), a word that is
 // only a noun and a verb (walk: "walker" is in the spelling list but no form
 // of it), an adjective's comparatives and -ly adverbs (happy, usual), and a
-// rule-made form that is a word of its own (number, of numb).
+// rule-made form that is a word of its own (number, of numb). For the rules'
+// harder cases: a verb of two letters (up: upped, upping), a noun in -o
+// (albinos), an adjective in -ly that is no adverb (masterly, of master),
+// spellings of a verb with irregular forms that are words of their own
+// (seed, a verb of its own; bared, bare's) and real double forms
+// (hanged beside hung, sewed beside sewn, lied beside lay, though "lied" is
+// a noun too), a superlative that is also another word's (cutest, of cute
+// beside its irregular "cuter", and of cut), and the plural "its" of the
+// noun "it".
 MorphologyTexts TinyFormsTexts();
 
 // Writes TinyFormsTexts() under `folder` as --forms-data reads it:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/native_path.h"
 #include "tests/support/system_text.h"
@@ -237,7 +238,7 @@ TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
 #else
   const MorphologySources usual = DefaultMorphologySources();
   if (!fs::exists(fs::path(usual.wordnet_folder) / "index.noun")) {
-    GTEST_SKIP() << "wordnet-base is not installed";
+    VORBIX_SKIP_IF_MISSING(testing::MissingData{"wordnet-base is not installed"});
   }
   const ProcessResult result = RunAsGiven({"dict/english.index"});
   EXPECT_EQ(result.exit_code, 0) << result.err;

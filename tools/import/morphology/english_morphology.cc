@@ -20,6 +20,16 @@ constexpr WordClass kClasses[4] = {WordClass::kNoun, WordClass::kVerb, WordClass
 constexpr std::string_view kClassSuffixes[4] = {"noun", "verb", "adj", "adv"};
 constexpr char kPartOfSpeech[4] = {'n', 'v', 'a', 'r'};
 
+// The kind of form a spelling is, as far as its ending tells: a verb's -ing
+// form, an adjective's superlative, or any other (a plural, a verb's -s, past
+// or participle, a comparative). An irregular form stands in for regular
+// ones of its kind only: "dying" says nothing of "died".
+int FormKind(std::string_view form, WordClass word_class) {
+  if (word_class == WordClass::kVerb && form.ends_with("ing")) return 1;
+  if (word_class == WordClass::kAdjective && form.ends_with("st")) return 2;
+  return 0;
+}
+
 std::string InFolder(const std::string& folder, std::string_view file) {
   return PathText(Utf8Path(folder) / Utf8Path(std::string(file)));
 }
@@ -77,7 +87,7 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
       if (!IsPlainWord(form.form)) continue;
       for (std::string& base : form.bases) {
         if (base == form.form || !IsPlainWord(base)) continue;
-        std::vector<std::string>& forms = morphology.irregular_forms_of_[base];
+        std::vector<std::string>& forms = morphology.irregular_forms_of_[i][base];
         if (std::find(forms.begin(), forms.end(), form.form) == forms.end()) {
           forms.push_back(form.form);
         }
@@ -99,6 +109,41 @@ bool EnglishMorphology::IsEnglishWord(std::string_view word) const {
                      [&key](const auto& lemmas) { return lemmas.contains(key); });
 }
 
+bool EnglishMorphology::HasIrregularLike(const std::string& word, std::string_view form,
+                                         ClassIndex word_class) const {
+  const auto found = irregular_forms_of_[word_class].find(word);
+  if (found == irregular_forms_of_[word_class].end()) return false;
+  const int kind = FormKind(form, kClasses[word_class]);
+  return std::any_of(found->second.begin(), found->second.end(), [&](const std::string& irregular) {
+    return FormKind(irregular, kClasses[word_class]) == kind;
+  });
+}
+
+bool EnglishMorphology::IsAnotherWord(std::string_view base, const std::string& form,
+                                      ClassIndex word_class) const {
+  const WordClass of = kClasses[word_class];
+  // A verb's form is never a verb of its own ("seed"), where a plural may
+  // be a noun of its own and still the plural ("taxis", "dominos", the
+  // game).
+  if (of == WordClass::kVerb && lemmas_[word_class].contains(form)) return true;
+  // The words whose regular endings could give `form`: `form` without up
+  // to four of its last letters ("bare" of "bared", "stop" of "stopping"),
+  // and with the e, y, f, fe or ie that an ending replaces ("hope" of
+  // "hoping", "city" of "cities", "knife" of "knives", "die" of "dying").
+  for (std::size_t drop = 1; drop <= 4 && drop < form.size(); ++drop) {
+    const std::string_view stem = std::string_view(form).substr(0, form.size() - drop);
+    for (const std::string_view end : {"", "e", "y", "f", "fe", "ie"}) {
+      std::string other(stem);
+      other.append(end);
+      if (other == base || !lemmas_[word_class].contains(other)) continue;
+      if (HasIrregularLike(other, form, word_class)) continue;
+      const std::vector<std::string> its = RegularFormCandidates(other, of);
+      if (std::find(its.begin(), its.end(), form) != its.end()) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<WordForm> EnglishMorphology::FormsOf(std::string_view base) const {
   std::vector<WordForm> forms;
   if (!IsPlainWord(base)) return forms;
@@ -113,13 +158,17 @@ std::vector<WordForm> EnglishMorphology::FormsOf(std::string_view base) const {
       same->irregular = same->irregular || irregular;
     }
   };
-  if (const auto found = irregular_forms_of_.find(key); found != irregular_forms_of_.end()) {
-    for (const std::string& form : found->second) add(form, true);
+  for (const auto& irregular_forms_of : irregular_forms_of_) {
+    if (const auto found = irregular_forms_of.find(key); found != irregular_forms_of.end()) {
+      for (const std::string& form : found->second) add(form, true);
+    }
   }
-  for (std::size_t i = 0; i < 4; ++i) {
+  for (ClassIndex i = 0; i < 4; ++i) {
     if (!lemmas_[i].contains(key)) continue;
     for (const std::string& form : RegularFormCandidates(base, kClasses[i])) {
-      if (spellings_.contains(form)) add(form, false);
+      if (!spellings_.contains(form)) continue;
+      if (HasIrregularLike(key, form, i) && IsAnotherWord(base, form, i)) continue;
+      add(form, false);
     }
     if (kClasses[i] == WordClass::kAdjective) {
       for (const std::string& form : AdverbCandidates(base)) {

@@ -71,11 +71,31 @@ class EnglishMorphology {
   // adjective's adverbs) that are words of the spelling lists (for adverbs:
   // adverbs of WordNet's). Each form once, never `base` itself, in no
   // particular order.
+  //
+  // Where WordNet gives an irregular form of `base` in a class, a regular
+  // spelling of the same kind (an -ing form, a superlative, or any other)
+  // is left out when it is a word of its own: a verb of WordNet's, for a
+  // verb ("seed" is no past of "see", whose past is "saw"), or the regular
+  // form of another lemma of the class that has no irregular form of that
+  // kind ("bared" is bare's, not bar's, whose past is "barred"). Other
+  // regular spellings stay: "hanged" beside "hung", "lied" beside "lay".
   std::vector<WordForm> FormsOf(std::string_view base) const;
 
  private:
+  // Indexes of lemmas_ and irregular_forms_of_: noun, verb, adjective,
+  // adverb.
+  using ClassIndex = std::size_t;
+
+  // Whether `form`, a regular spelling of `base` in the class, is a word of
+  // its own there (FormsOf()).
+  bool IsAnotherWord(std::string_view base, const std::string& form, ClassIndex word_class) const;
+  // Whether WordNet gives `word` an irregular form in the class of the kind
+  // of `form` (FormKind()).
+  bool HasIrregularLike(const std::string& word, std::string_view form,
+                        ClassIndex word_class) const;
+
   std::array<std::unordered_set<std::string>, 4> lemmas_;
-  std::unordered_map<std::string, std::vector<std::string>> irregular_forms_of_;
+  std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> irregular_forms_of_;
   std::unordered_set<std::string> spellings_;
 };
 

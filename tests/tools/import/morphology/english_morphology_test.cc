@@ -47,6 +47,17 @@ TEST(EnglishMorphologyTest, FormsOfAWordAreThoseOfItsClassesThatAreWords) {
   EXPECT_EQ(Forms(morphology, "after"), Strings{});
   EXPECT_EQ(Forms(morphology, "good"), (Strings{"better!"}));
   EXPECT_EQ(Forms(morphology, "ice cream"), Strings{});
+  // Where WordNet gives an irregular form, a regular spelling of its kind
+  // that is a word of its own is none: "seed" (see's past is "saw") is a
+  // verb of its own, "bared" bare's. The others stay: double
+  // forms, and forms of another kind than the irregular one.
+  EXPECT_EQ(Forms(morphology, "bar"), (Strings{"barred!"}));
+  EXPECT_EQ(Forms(morphology, "bare"), (Strings{"bared"}));
+  EXPECT_EQ(Forms(morphology, "hang"), (Strings{"hanged", "hung!"}));
+  EXPECT_EQ(Forms(morphology, "lie"), (Strings{"lain!", "lay!", "lied"}));
+  EXPECT_EQ(Forms(morphology, "seed"), (Strings{"seeded", "seeds"}));
+  // "cutest" is also cut's, but cute's irregular form is a comparative.
+  EXPECT_EQ(Forms(morphology, "cute"), (Strings{"cuter!", "cutest"}));
 }
 
 TEST(EnglishMorphologyTest, EnglishWordsAreThoseOfWordnetOrTheWordLists) {
@@ -75,16 +86,30 @@ TEST(EnglishMorphologyTest, ReadsTheDataFromItsFolderAndNamesAFileThatIsMissing)
   }
 }
 
+// A malformed line is named by its own file and line: an index's never by
+// the exception list of its class.
 TEST(EnglishMorphologyTest, AMalformedFileIsNamedWithItsLine) {
-  MorphologyTexts texts = test::TinyFormsTexts();
-  texts.exceptions[1].bytes += "went\n";
-  try {
-    EnglishMorphology::Parse(texts);
-    ADD_FAILURE() << "no error";
-  } catch (const ImportError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "wordnet/verb.exc:4: not a line of a WordNet exception list (\"FORM BASE "
-              "[BASE...]\")");
+  const struct {
+    bool index;  // else the exception list
+    std::size_t word_class;
+    const char* bytes;
+    const char* error;
+  } kCases[] = {
+      {false, 1, "took take\nwent\n",
+       "wordnet/verb.exc:2: not a line of a WordNet exception list (\"FORM BASE [BASE...]\")"},
+      {true, 2, "happy a 1 0 1 0 00001740  \nmasterful\n",
+       "wordnet/index.adj:2: not a line of a WordNet index of part of speech 'a' (\"LEMMA a "
+       "...\")"},
+  };
+  for (const auto& c : kCases) {
+    MorphologyTexts texts = test::TinyFormsTexts();
+    (c.index ? texts.indexes : texts.exceptions)[c.word_class].bytes = c.bytes;
+    try {
+      EnglishMorphology::Parse(texts);
+      ADD_FAILURE() << "no error: " << c.error;
+    } catch (const ImportError& e) {
+      EXPECT_EQ(std::string(e.what()), c.error);
+    }
   }
 }
 
