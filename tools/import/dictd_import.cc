@@ -31,6 +31,9 @@ DictdIndex LoadIndex(std::string_view bytes, std::string_view index_name) {
   if (index.words.empty()) {
     throw ImportError(ErrorAt(index_name, 0, "no words in the index, only metadata"));
   }
+  if (index.words.size() == index.lines_without_headword) {
+    throw ImportError(ErrorAt(index_name, 0, "no words in the index: no line has a headword"));
+  }
   return index;
 }
 
@@ -58,9 +61,11 @@ void CheckRanges(const DictdIndex& index, std::uint64_t data_size, std::string_v
                  std::string_view dict_name) {
   for (const IndexEntry& entry : index.words) {
     if (entry.offset + entry.length > data_size) {
+      const std::string name =
+          entry.headword.empty() ? "with no headword" : "'" + entry.headword + "'";
       throw ImportError(ErrorAt(
           index_name, entry.line,
-          "entry '" + entry.headword + "' (bytes " + std::to_string(entry.offset) + " to " +
+          "entry " + name + " (bytes " + std::to_string(entry.offset) + " to " +
               std::to_string(entry.offset + entry.length) + ") runs past the end of the data (" +
               std::to_string(data_size) + " bytes in " + std::string(dict_name) + ")"));
     }
@@ -87,6 +92,7 @@ ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const Li
   ImportSummary summary;
   summary.entries_read = index.words.size();
   summary.metadata_entries = index.metadata_entries;
+  summary.lines_without_headword = index.lines_without_headword;
   summary.lines_written = plan.lines.size();
   summary.headwords_merged = plan.headwords_merged;
   summary.heads_restored = plan.heads_restored;

@@ -109,6 +109,9 @@ LinePlan PlanLines(const DictdIndex& index, std::string_view data,
   indexed.reserve(index.words.size());
   indexed_line_of.reserve(index.words.size());
   for (const IndexEntry& entry : index.words) {
+    // No text matches an empty line; the entry is reached, if at all,
+    // through its printed head below.
+    if (entry.headword.empty()) continue;
     const auto [place, added] = indexed_line_of.try_emplace(entry.headword, indexed.size());
     if (added) indexed.push_back({entry.headword, {}, {}});
     indexed[place->second].entries.push_back(&entry);
