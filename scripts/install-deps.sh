@@ -38,6 +38,9 @@ linux_packages=(
   dpkg-dev man-db appstream desktop-file-utils
   python3-pyatspi at-spi2-core dbus-daemon
   binutils-mingw-w64-i686
+  # The README's example of another dictionary, which the tests import: its
+  # index has lines whose headword dictd reduced to nothing.
+  dict-freedict-eng-deu
 )
 other_packages=(
   binutils-mingw-w64-x86-64

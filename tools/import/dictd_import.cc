@@ -32,6 +32,9 @@ DictdIndex LoadIndex(std::string_view bytes, std::string_view index_name) {
   if (index.words.empty()) {
     throw ImportError(ErrorAt(index_name, 0, "no words in the index, only metadata"));
   }
+  if (index.words.size() == index.lines_without_headword) {
+    throw ImportError(ErrorAt(index_name, 0, "no words in the index: no line has a headword"));
+  }
   return index;
 }
 
@@ -59,9 +62,11 @@ void CheckRanges(const DictdIndex& index, std::uint64_t data_size, std::string_v
                  std::string_view dict_name) {
   for (const IndexEntry& entry : index.words) {
     if (entry.offset + entry.length > data_size) {
+      const std::string name =
+          entry.headword.empty() ? "with no headword" : "'" + entry.headword + "'";
       throw ImportError(ErrorAt(
           index_name, entry.line,
-          "entry '" + entry.headword + "' (bytes " + std::to_string(entry.offset) + " to " +
+          "entry " + name + " (bytes " + std::to_string(entry.offset) + " to " +
               std::to_string(entry.offset + entry.length) + ") runs past the end of the data (" +
               std::to_string(data_size) + " bytes in " + std::string(dict_name) + ")"));
     }
@@ -75,6 +80,7 @@ ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const Li
   static_cast<LineCounts&>(summary) = plan.counts;
   summary.entries_read = index.words.size();
   summary.metadata_entries = index.metadata_entries;
+  summary.lines_without_headword = index.lines_without_headword;
   summary.lines_written = plan.lines.size();
   summary.forms_asked = kinds.morphology != nullptr;
   const std::vector<std::string> turkish = TurkishLines(plan.lines, data);

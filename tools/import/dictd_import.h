@@ -26,6 +26,8 @@ struct ImportSummary : LineCounts {
   // Word entries of the index; metadata entries are counted apart.
   std::size_t entries_read = 0;
   std::size_t metadata_entries = 0;
+  // Index lines whose headword is empty: they are no line of the lists.
+  std::size_t lines_without_headword = 0;
   // Lines in each list: one per distinct headword, and the lines that the
   // kinds of added line add (LineCounts).
   std::size_t lines_written = 0;

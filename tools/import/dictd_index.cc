@@ -39,7 +39,6 @@ IndexEntry ParseLine(std::string_view text, std::string_view file_name, std::siz
 
   IndexEntry entry;
   entry.headword = CleanHeadword(headword);
-  if (entry.headword.empty()) fail("empty headword");
   entry.offset = Number(offset, "offset", file_name, line);
   entry.length = Number(length, "length", file_name, line);
   entry.line = line;
@@ -57,6 +56,7 @@ DictdIndex ParseDictdIndex(std::string_view bytes, std::string_view file_name) {
       ++index.metadata_entries;
       if (IsUtf8Marker(entry.headword)) index.has_utf8_marker = true;
     } else {
+      if (entry.headword.empty()) ++index.lines_without_headword;
       index.words.push_back(std::move(entry));
     }
   });

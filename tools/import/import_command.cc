@@ -40,8 +40,13 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
   // In the system's own separators: on Windows "DIR\share\english".
   const std::filesystem::path share = (request.output_folder / "share").make_preferred();
   out << "Entries read:     " << summary.entries_read << " (and " << summary.metadata_entries
-      << " metadata entries, left out)\n"
-      << "Lines written:    " << summary.lines_written << " to " << PathText(share / "english")
+      << " metadata entries, left out)\n";
+  if (summary.lines_without_headword > 0) {
+    out << "Skipped:          " << summary.lines_without_headword
+        << (summary.lines_without_headword == 1 ? " index line" : " index lines")
+        << " with no headword (no line of the lists: an empty text finds nothing)\n";
+  }
+  out << "Lines written:    " << summary.lines_written << " to " << PathText(share / "english")
       << " and " << PathText(share / "turkish") << '\n'
       << "Headwords merged: " << summary.headwords_merged
       << " (listed more than once, each now one line)\n"

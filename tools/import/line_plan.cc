@@ -20,6 +20,9 @@ std::vector<PlannedLine> IndexedLines(const DictdIndex& index, LineCounts& count
   lines.reserve(index.words.size());
   line_of.reserve(index.words.size());
   for (const IndexEntry& entry : index.words) {
+    // No text matches an empty line; the entry is reached, if at all,
+    // through its printed head.
+    if (entry.headword.empty()) continue;
     const auto [place, added] = line_of.try_emplace(entry.headword, lines.size());
     if (added) lines.push_back({entry.headword, {}, {}});
     lines[place->second].entries.push_back(&entry);

@@ -129,6 +129,33 @@ TEST(ConvertDictionaryTest, EntriesMayShareOrOverlapTheirText) {
   EXPECT_EQ(lists.turkish, "1. bir\n1. bir\n2. iki\n\n");
 }
 
+// dictd reduces the headword of an entry for a sign ("acute /…/ (´)", "...")
+// to nothing. Such an index line is no line of the lists, since an empty text
+// finds nothing; the entry is still found through another index line of it
+// or through its printed head.
+TEST(ConvertDictionaryTest, IndexLinesWithNoHeadwordAreNoLines) {
+  DictdBuilder dict;
+  const std::uint64_t acute = dict.AddText("acute /ɐkjˈuːt/ (´)\n1. akut işareti\n");
+  const std::string acute_range =
+      EncodeBase64Number(acute) + "\t" + EncodeBase64Number(dict.Data().size() - acute);
+  dict.Add("00databaseutf8", "\n")
+      .AddIndexLine("\t" + acute_range)
+      .Add("", "...\n1. üç nokta\n")
+      .Add("", "- <n>\n1. tire\n")
+      .AddIndexLine("acute\t" + acute_range)
+      .Add("book", "book /bʊk/\n1. kitap\n");
+  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false);
+  // "..." restates the empty headword (no letters, no digits): a printed
+  // head, placed where an index would sort it. "- <n>" names a word, "n",
+  // that the index did not give: the entry is found by no line.
+  EXPECT_EQ(lists.english, "...\nacute\nbook\n");
+  EXPECT_EQ(lists.turkish, "1. üç nokta\nacute /ɐkjˈuːt/ (´); 1. akut işareti\n1. kitap\n");
+  EXPECT_EQ(lists.summary.lines_without_headword, 3u);
+  EXPECT_EQ(lists.summary.entries_read, 5u);
+  EXPECT_EQ(lists.summary.lines_written, 3u);
+  EXPECT_EQ(lists.summary.heads_restored, 1u);
+}
+
 struct BadDictionary {
   const char* name;
   std::string index;
@@ -170,7 +197,12 @@ std::vector<BadDictionary> BadDictionaries() {
        "the word lists must be UTF-8"},
       {"OnlyMetadata", utf8 + "00databaseinfo\tA\tB\n", data,
        "t.index: no words in the index, only metadata"},
-      {"EmptyHeadword", utf8 + "\tA\tB\n", data, "t.index:2: empty headword"},
+      {"OnlyLinesWithNoHeadword", utf8 + "\tA\tB\n\tB\tB\n", data,
+       "t.index: no words in the index: no line has a headword"},
+      {"EntryWithNoHeadwordRunsPastTheEnd",
+       tiny.Index() + "\tA\t" + EncodeBase64Number(data.size() + 1) + "\n", data,
+       after_tiny + ": entry with no headword (bytes 0 to " + std::to_string(data.size() + 1) +
+           ") runs past the end of the data (" + std::to_string(data.size()) + " bytes in t.dict)"},
       {"DataPastTheLimit", utf8 + "apple\tBAAAAA\tB\n", data,
        "t.index:2: entry ends at byte 1073741825, past the 512 MiB of data this program holds"},
   };

@@ -68,6 +68,26 @@ TEST(ParseDictdIndexTest, AcceptedForms) {
                   .has_utf8_marker);
 }
 
+// A headword that dictd reduced to nothing (an entry for a sign such as
+// "$") is no line of the lists, but its entry is kept, counted, for its
+// printed head.
+TEST(ParseDictdIndexTest, LinesWithNoHeadwordAreKeptAndCounted) {
+  const DictdIndex index = ParseDictdIndex(
+      "\tBA\tC\n00databaseutf8\tA\tB\n\xEF\xBB\xBF\tBB\tD\napple\tA\tB\n", "f.index");
+  ASSERT_EQ(index.words.size(), 3u);
+  EXPECT_EQ(index.lines_without_headword, 2u);
+  EXPECT_EQ(index.metadata_entries, 1u);
+  EXPECT_EQ(index.words[0].headword, "");
+  EXPECT_EQ(index.words[0].offset, 64u);
+  EXPECT_EQ(index.words[0].length, 2u);
+  EXPECT_EQ(index.words[0].line, 1u);
+  // A headword of a byte-order mark alone is empty once the mark is dropped.
+  EXPECT_EQ(index.words[1].headword, "");
+  EXPECT_EQ(index.words[1].line, 3u);
+  EXPECT_EQ(index.words[2].headword, "apple");
+  EXPECT_EQ(ParseDictdIndex("a\tA\tB\n", "f").lines_without_headword, 0u);
+}
+
 struct BadCase {
   const char* name;
   std::string_view bytes;
@@ -88,8 +108,9 @@ TEST(ParseDictdIndexTest, BadLinesNameTheFileAndLine) {
       {"BlankAfterLength", "a\tA\tB \n", "f.index:1: length: bad base-64 digit 0x20"},
       {"CrOnlyLineEnds", "a\tA\tB\rb\tA\tB\r", "f.index:1: length: bad base-64 digit 0x0D"},
       {"OffsetTooLarge", "a\tQAAAAAAAAAA\tB\n", "f.index:1: offset: base-64 number too large"},
-      {"EmptyHeadword", "a\tA\tB\n\tA\tB\n", "f.index:2: empty headword"},
-      {"HeadwordOnlyAByteOrderMark", "a\tA\tB\n\xEF\xBB\xBF\tA\tB\n", "f.index:2: empty headword"},
+      // A line without a headword is still held to the form.
+      {"NoHeadwordNoLength", "a\tA\tB\n\tA\n", "f.index:2: no length after the offset"},
+      {"NoHeadwordBadOffset", "\tA*\tB\n", "f.index:1: offset: bad base-64 digit '*'"},
       // Metadata lines are held to the same form.
       {"BadMetadataLine", "00databaseutf8\tA\n", "f.index:1: no length after the offset"},
   };

@@ -143,6 +143,23 @@ ImportSummary ImportFreeDict(bool with_forms) {
   return ImportDictionary(request);
 }
 
+// A dictionary's index and data, read as the import reads them.
+struct DictionaryEntries {
+  DictdIndex index;
+  std::string data;
+};
+
+DictionaryEntries ReadEntries(const char* index_path, const char* data_path) {
+  DictionaryEntries entries;
+  entries.index = ParseDictdIndex(testing::ReadFile(index_path), index_path);
+  std::uint64_t needed = 0;
+  for (const IndexEntry& entry : entries.index.words) {
+    needed = std::max(needed, entry.offset + entry.length);
+  }
+  entries.data = ReadDictData(data_path, needed);
+  return entries;
+}
+
 class FreeDictImportTest : public ::testing::TestWithParam<bool> {};
 
 // The form lines stand where nothing that was found before is lost.
@@ -154,12 +171,9 @@ TEST_P(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
   testing::TempFolder folder;
   const ImportSummary summary = ImportFreeDict(GetParam());
 
-  // The entries, read as the import reads them.
-  const DictdIndex index = ParseDictdIndex(testing::ReadFile(kIndexPath), kIndexPath);
-  std::uint64_t needed = 0;
-  for (const IndexEntry& entry : index.words)
-    needed = std::max(needed, entry.offset + entry.length);
-  const std::string data = ReadDictData(kDataPath, needed);
+  const DictionaryEntries entries = ReadEntries(kIndexPath, kDataPath);
+  const DictdIndex& index = entries.index;
+  const std::string& data = entries.data;
 
   ImportedLists lists("out/share");
   // An entry without a printed head counts as one whose head is not found.
@@ -320,6 +334,48 @@ TEST(FreeDictFormsTest, WhileTypingNoFormComesBeforeALineTheOrderPutsFirst) {
   }
   // The beginnings of forms that no line began with before: "books", "boys".
   EXPECT_GT(changed, 0u);
+}
+
+// FreeDict's English-German dictionary (dict-freedict-eng-deu, which the test
+// command installs) indexes seven entries for signs ("acute /…/ (´)",
+// "dollar sign /…/ ($)") a second time under a headword that dictd reduced
+// to nothing. Those lines are left out, and each entry is still found under
+// its other headword.
+TEST(FreeDictEngDeuTest, IndexLinesWithNoHeadwordAreLeftOutAndLoseNoEntry) {
+  constexpr const char* kEngDeuIndex = "/usr/share/dictd/freedict-eng-deu.index";
+  constexpr const char* kEngDeuData = "/usr/share/dictd/freedict-eng-deu.dict.dz";
+  if (!fs::exists(kEngDeuIndex) || !fs::exists(kEngDeuData)) {
+    GTEST_SKIP() << "dict-freedict-eng-deu is not installed";
+  }
+  testing::TempFolder folder;
+  ImportRequest request;
+  request.index_path = kEngDeuIndex;
+  request.output_folder = "out";
+  const ImportSummary summary = ImportDictionary(request);
+  EXPECT_EQ(summary.lines_without_headword, 7u);
+  for (const std::string& line : Lines(testing::ReadFile("out/share/english"))) {
+    ASSERT_FALSE(line.empty()) << "an empty English line";
+  }
+
+  const DictionaryEntries entries = ReadEntries(kEngDeuIndex, kEngDeuData);
+  const DictdIndex& index = entries.index;
+  const std::string& data = entries.data;
+  ImportedLists lists("out/share");
+  Tally found;
+  for (const IndexEntry& headless : index.words) {
+    if (!headless.headword.empty()) continue;
+    const auto named = std::find_if(index.words.begin(), index.words.end(), [&](const auto& e) {
+      return !e.headword.empty() && e.offset == headless.offset && e.length == headless.length;
+    });
+    ASSERT_NE(named, index.words.end()) << "index line " << headless.line;
+    const std::string flat = FlattenEntryText(
+        std::string_view(data).substr(named->offset, named->length), named->headword);
+    const std::optional<std::string>& line = lists.LookUpTyped(named->headword);
+    found.Add(line && HoldsEntry(*line, flat), named->headword);
+  }
+  EXPECT_EQ(found.tried, 7u);
+  EXPECT_EQ(found.found, found.tried) << ::testing::PrintToString(found.missed);
+  EXPECT_NE(lists.LookUpTyped("dollar sign")->find("Dollar-Zeichen"), std::string::npos);
 }
 
 }  // namespace

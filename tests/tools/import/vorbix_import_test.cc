@@ -129,6 +129,28 @@ TEST_F(VorbixImportTest, KeepsListsThatAreThereWithoutForce) {
   ExpectTinyLists(folder_.Path() / "share");
 }
 
+// An index line whose headword dictd reduced to nothing (an entry for a
+// sign) rejects nothing: it is left out and counted.
+TEST_F(VorbixImportTest, IndexLinesWithNoHeadwordAreSkippedAndCounted) {
+  for (const int lines : {1, 2}) {
+    test::DictdBuilder dict;
+    dict.Add("00databaseutf8", "\n").Add("apple", "apple\n1. elma\n");
+    for (int i = 0; i < lines; ++i) dict.Add("", "dollar sign /dˈɒlə sˈaɪn/ ($)\n1. dolar\n");
+    folder_.Write("dict/signs.index", dict.Index());
+    folder_.Write("dict/signs.dict", dict.Data());
+    const ProcessResult result = Run({"--force", "dict/signs.index"});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, result.out.find("Lines written:")),
+              "Entries read:     " + std::to_string(1 + lines) +
+                  " (and 1 metadata entries, left out)\n"
+                  "Skipped:          " +
+                  (lines == 1 ? "1 index line" : "2 index lines") +
+                  " with no headword (no line of the lists: an empty text finds nothing)\n");
+    EXPECT_EQ(ReadFile(folder_.Path() / "share/english"), "apple\n");
+    EXPECT_EQ(ReadFile(folder_.Path() / "share/turkish"), "1. elma\n");
+  }
+}
+
 TEST_F(VorbixImportTest, BadDictionaryWritesNothing) {
   folder_.Write("dict/bad.index", "00databaseutf8\tA\tB\napple\tA\tB\nbook\tA!\tB\n");
   folder_.Write("dict/bad.dict", "x\n");
