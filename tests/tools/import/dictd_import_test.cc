@@ -144,7 +144,8 @@ TEST(ConvertDictionaryTest, IndexLinesWithNoHeadwordAreNoLines) {
       .Add("", "- <n>\n1. tire\n")
       .AddIndexLine("acute\t" + acute_range)
       .Add("book", "book /bʊk/\n1. kitap\n");
-  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false);
+  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index",
+                                                 "dict", nullptr, test::kHeadsOnly);
   // "..." restates the empty headword (no letters, no digits): a printed
   // head, placed where an index would sort it. "- <n>" names a word, "n",
   // that the index did not give: the entry is found by no line.

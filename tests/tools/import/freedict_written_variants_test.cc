@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tools/import/apostrophe_lines.h"
@@ -77,7 +78,9 @@ std::optional<Lists> ImportFreeDict(bool variants) {
 TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLowerCaseFinds) {
   const testing::TempFolder folder;
   const std::optional<Lists> before = ImportFreeDict(false);
-  if (!before) GTEST_SKIP() << "dict-freedict-eng-tur is not installed";
+  if (!before) {
+    VORBIX_SKIP_IF_MISSING(testing::MissingData{"dict-freedict-eng-tur is not installed"});
+  }
   const std::optional<Lists> after = ImportFreeDict(true);
 
   // Every beginning of every line, with a capital and with ’ too.
@@ -133,7 +136,9 @@ TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLower
 TEST(FreeDictWrittenVariantsTest, WordsAsTheyStandInASentence) {
   const testing::TempFolder folder;
   const std::optional<Lists> lists = ImportFreeDict(true);
-  if (!lists) GTEST_SKIP() << "dict-freedict-eng-tur is not installed";
+  if (!lists) {
+    VORBIX_SKIP_IF_MISSING(testing::MissingData{"dict-freedict-eng-tur is not installed"});
+  }
   const std::unordered_set<std::string> typed = {"English", "english", "The",   "the",
                                                  "Books",   "books",   "Don't", "don\xE2\x80\x99t"};
   const auto shown = lists->ShownFor(typed);
@@ -142,7 +147,9 @@ TEST(FreeDictWrittenVariantsTest, WordsAsTheyStandInASentence) {
   EXPECT_EQ(shown.at("The"), shown.at("the"));
   EXPECT_EQ(shown.at("Books"), shown.at("books"));
   // Where the forms' data are (under Wine they are not).
-  if (lists->forms) EXPECT_TRUE(shown.at("Books").starts_with("book: ")) << shown.at("Books");
+  if (lists->forms) {
+    EXPECT_TRUE(shown.at("Books").starts_with("book: ")) << shown.at("Books");
+  }
   for (const char* dont : {"Don't", "don\xE2\x80\x99t"}) {
     EXPECT_TRUE(shown.at(dont).starts_with("do: ")) << dont << ": " << shown.at(dont);
     EXPECT_NE(shown.at(dont).find(" | not: "), std::string::npos) << shown.at(dont);

@@ -146,8 +146,8 @@ TEST_F(VorbixImportTest, IndexLinesWithNoHeadwordAreSkippedAndCounted) {
                   "Skipped:          " +
                   (lines == 1 ? "1 index line" : "2 index lines") +
                   " with no headword (no line of the lists: an empty text finds nothing)\n");
-    EXPECT_EQ(ReadFile(folder_.Path() / "share/english"), "apple\n");
-    EXPECT_EQ(ReadFile(folder_.Path() / "share/turkish"), "1. elma\n");
+    EXPECT_EQ(ReadFile(folder_.Path() / "share/english"), "apple\nApple\n");
+    EXPECT_EQ(ReadFile(folder_.Path() / "share/turkish"), "1. elma\n1. elma\n");
   }
 }
 
