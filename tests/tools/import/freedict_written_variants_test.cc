@@ -112,8 +112,9 @@ TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLower
   };
   std::size_t changed = 0;
   std::size_t capitals = 0;
-  for (const auto& [text, shown] : was) {
-    if (is.at(text) != shown) {
+  for (const auto& typed_and_shown : was) {
+    const std::string& text = typed_and_shown.first;
+    if (is.at(text) != typed_and_shown.second) {
       // Only a new contraction line ("don'" finds "don't") comes first.
       const bool begins_contraction = std::any_of(
           contractions.begin(), contractions.end(),

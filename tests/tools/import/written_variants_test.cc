@@ -70,18 +70,10 @@ TEST(CapitalLinesTest, EachLineGainsItsCapitalAfterItUnlessTheDictionaryHasItsOw
       .Add("tub", "tub\n1. tekne\n")
       .Add("turkey", "turkey\n1. hindi\n")
       .Add("Turkey", "Turkey\n1. Türkiye\n")
-      .Add(
-          "\xC3\xA9"
-          "clair",
-          "\xC3\xA9"
-          "clair\n1. ekler\n");
+      .Add("éclair", "éclair\n1. ekler\n");
   const Shown shown(Convert(dict, Only(false, false, true)));
-  EXPECT_EQ(shown.English(),
-            (std::vector<std::string>{"1st", "apple", "Apple", "tub", "turkey", "Turkey", "Tub",
-                                      "\xC3\xA9"
-                                      "clair",
-                                      "\xC3\x89"
-                                      "clair"}));
+  EXPECT_EQ(shown.English(), (std::vector<std::string>{"1st", "apple", "Apple", "tub", "turkey",
+                                                       "Turkey", "Tub", "éclair", "Éclair"}));
   const struct {
     const char* typed;
     std::optional<std::string> shown;
@@ -96,9 +88,7 @@ TEST(CapitalLinesTest, EachLineGainsItsCapitalAfterItUnlessTheDictionaryHasItsOw
       {"Turkey", "1. Türkiye"},
       {"turkey", "1. hindi"},
       {"tu", "1. tekne"},
-      {"\xC3\x89"
-       "clair",
-       "1. ekler"},
+      {"Éclair", "1. ekler"},
       {"APPLE", std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(shown.For(c.typed), c.shown) << c.typed;
@@ -160,7 +150,9 @@ test::DictdBuilder ContractionWords() {
   std::sort(words.begin(), words.end());
   for (const std::string_view word : words) {
     const std::string text(word);
-    dict.Add(text, text + "\n1. " + text + "-tr\n");
+    std::string entry = text;
+    entry.append("\n1. ").append(text).append("-tr\n");
+    dict.Add(text, entry);
   }
   return dict;
 }
