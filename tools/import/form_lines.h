@@ -44,12 +44,13 @@ bool IsEnglishList(const FormLines& forms);
 // The forms of the words of `lines` (a list in its order) that
 // `morphology` knows. A word is a line of ASCII lower-case letters ("book"),
 // and a word that the dictionary numbers in senses ("earth 1", "earth 2";
-// "ear(1)", "ear(2)" as the entries print them) is all of those lines. A form
-// (EnglishMorphology::FormsOf()) that is a word of the list already gains the lines of the word it
-// comes from only when it is irregular ("saw", of "see"; "number" gains nothing of "numb"), after
-// its own; any other form is a new line holding all the words it is a form
-// of ("lives": "life" and "live"). Nothing is planned unless the list is
-// English (IsEnglishList()).
+// "ear(1)", "ear(2)" as the entries print them) is all of those lines. A
+// form (EnglishMorphology::FormsOf()) that is a word of the list already
+// gains the lines of the word it comes from only when it is irregular
+// ("saw", of "see"; "number" gains nothing of "numb"), after its own; any
+// other form is a new line holding all the words it is a form of ("lives":
+// "life" and "live"). Nothing is planned unless the list is English
+// (IsEnglishList()).
 FormLines PlanFormLines(const std::vector<PlannedLine>& lines, const EnglishMorphology& morphology);
 
 // The forms (PlanFormLines()) as a kind of added line, when `sources` has

@@ -70,7 +70,7 @@ void ExpectShown(const ConvertedLists& lists, const std::vector<Typed>& cases) {
   english.Open();
   turkish.Open();
   for (const Typed& c : cases) {
-    EXPECT_EQ(LookUp(english, turkish, c.typed), c.shown) << c.typed << "\n" << lists.english;
+    EXPECT_EQ(LookUp(english, turkish, c.typed), c.shown) << c.typed;
   }
   english.Close();
   turkish.Close();

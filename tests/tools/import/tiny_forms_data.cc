@@ -28,16 +28,19 @@ MorphologyTexts TinyFormsTexts() {
       IndexOf('n', {"ad",    "albino", "bar",     "book",  "bookseller", "boy",  "boysenberry",
                     "child", "ear",    "earshot", "earth", "ice_cream",  "it",   "lied",
                     "life",  "master", "number",  "saw",   "see",        "seed", "walk"})};
-  texts.indexes[1] = {"wordnet/index.verb",
-                      IndexOf('v', {"bar", "bare", "book", "earth", "hang", "lie", "live", "numb",
-                                    "number", "saw", "see", "seed", "sew", "take", "up", "walk"})};
+  texts.indexes[1] = {
+      "wordnet/index.verb",
+      IndexOf('v', {"bar", "bare", "book", "earth", "hang", "lie", "live", "numb", "number", "saw",
+                    "see", "seed", "sew", "shin", "shine", "take", "up", "walk"})};
   texts.indexes[2] = {"wordnet/index.adj", IndexOf('a', {"bare", "cut", "cute", "happy", "live",
                                                          "master", "masterly", "numb", "usual"})};
   texts.indexes[3] = {"wordnet/index.adv", IndexOf('r', {"happily", "usually"})};
   texts.exceptions[0] = {"wordnet/noun.exc", "children child\nlives life\n"};
-  texts.exceptions[1] = {"wordnet/verb.exc",
-                         "barred bar\nhung hang\nlain lie\nlay lie\nsaw see\nsewn sew\n"
-                         "taken take\ntook take\n"};
+  texts.exceptions[1] = {
+      "wordnet/verb.exc",
+      "barred bar\nhung hang\nlain lie\nlay lie\nsaw see\nsewn sew\nshinned shin\n"
+      "shone shine\n"
+      "taken take\ntook take\n"};
   texts.exceptions[2] = {"wordnet/adj.exc", "after after\nbetter good well\ncuter cute\n"};
   texts.exceptions[3] = {"wordnet/adv.exc", "best well\n"};
   texts.spelling_lists.push_back(
@@ -45,7 +48,7 @@ MorphologyTexts TinyFormsTexts() {
        "ads\nalbinos\nbared\nbarred\nbook\nbooked\nbooking\nbooks\nboy\nboys\ncutest\nears\n"
        "earths\nhanged\nhappier\nhappiest\nits\nlied\nlived\nlives\nliving\nmasterly\n"
        "numbed\nnumber\nnumbers\nnumbest\nsaws\nsawed\nseed\nseeded\nseeds\nseeing\nsees\n"
-       "sewed\ntakes\ntaking\nupped\nupping\nwalked\nwalker\nwalking\nwalks\n"});
+       "sewed\nshined\ntakes\ntaking\nupped\nupping\nwalked\nwalker\nwalking\nwalks\n"});
   texts.spelling_lists.push_back({"british-english", "booksellers\nearthed\n"});
   return texts;
 }

@@ -19,7 +19,8 @@ namespace vorbix::test {
 // spellings of a verb with irregular forms that are words of their own
 // (seed, a verb of its own; bared, bare's) and real double forms
 // (hanged beside hung, sewed beside sewn, lied beside lay, though "lied" is
-// a noun too), a superlative that is also another word's (cutest, of cute
+// a noun too, and shined beside shone, though shin, whose past is shinned,
+// makes it too), a superlative that is also another word's (cutest, of cute
 // beside its irregular "cuter", and of cut), and the plural "its" of the
 // noun "it".
 MorphologyTexts TinyFormsTexts();

@@ -56,6 +56,9 @@ TEST(EnglishMorphologyTest, FormsOfAWordAreThoseOfItsClassesThatAreWords) {
   EXPECT_EQ(Forms(morphology, "hang"), (Strings{"hanged", "hung!"}));
   EXPECT_EQ(Forms(morphology, "lie"), (Strings{"lain!", "lay!", "lied"}));
   EXPECT_EQ(Forms(morphology, "seed"), (Strings{"seeded", "seeds"}));
+  // Another word that makes the spelling, but has an irregular form of its
+  // kind itself, takes nothing away: "shined" is shine's (and shin's).
+  EXPECT_EQ(Forms(morphology, "shine"), (Strings{"shined", "shone!"}));
   // "cutest" is also cut's, but cute's irregular form is a comparative.
   EXPECT_EQ(Forms(morphology, "cute"), (Strings{"cuter!", "cutest"}));
 }
