@@ -8,6 +8,8 @@
 namespace vorbix {
 namespace {
 
+constexpr std::string_view kPartSeparator = " + ";
+
 class Texts {
  public:
   Texts(const std::vector<PlannedLine>& lines, std::string_view data)
@@ -37,7 +39,21 @@ class Texts {
       std::vector<std::string> parts;
       parts.reserve(line.shown.size() + 1);
       parts.push_back(own_[i]);
-      for (const ShownLine& shown : line.shown) parts.push_back(Part(shown));
+      // Parts of a compound, one after another, are one part: "birth: ...
+      // + day: ...".
+      bool after_part = false;
+      for (const ShownLine& shown : line.shown) {
+        std::string part = Part(shown);
+        if (part.empty()) continue;
+        const bool is_part = shown.as == ShownAs::kPartLine;
+        if (is_part && after_part) {
+          parts.back() += kPartSeparator;
+          parts.back() += part;
+        } else {
+          parts.push_back(std::move(part));
+        }
+        after_part = is_part;
+      }
       whole_[i] = JoinEntryTexts(parts);
     }
     state_[i] = State::kDone;
@@ -63,6 +79,14 @@ class Texts {
       }
       case ShownAs::kSameLine:
         return Whole(shown.line);
+      case ShownAs::kRelatedLine: {
+        const std::string& whole = Whole(shown.line);
+        return whole.empty() ? std::string() : "\xE2\x89\x88 " + head + ": " + whole;
+      }
+      case ShownAs::kPartLine: {
+        const std::string& whole = Whole(shown.line);
+        return whole.empty() ? std::string() : head + ": " + whole;
+      }
     }
     return {};
   }

@@ -37,6 +37,7 @@ constexpr std::string_view kSummary =
     "Heads restored:   5 (printed with punctuation the index leaves out, each a line too)\n"
     "Alternatives:     2 (named in heads that list several, each a line or on its headword's)\n"
     "Forms:            none (--no-forms)\n"
+    "Related words:    none: they come with the English forms\n"
     "Contractions:     none: the list lacks the English words they are made of\n"
     "Apostrophes:      1 (lines with ' written with \u2019 too, each showing what that line "
     "shows)\n"
@@ -185,7 +186,8 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_TRUE(result.out.starts_with(
       "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
-      "                     [--no-contractions] [--no-apostrophes] [--no-capitals]\n"
+      "                     [--no-related] [--no-contractions] [--no-apostrophes]\n"
+      "                     [--no-capitals]\n"
       "                     INDEX [DICT]\n"))
       << result.out;
   // The three kinds of English line.
@@ -195,8 +197,8 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   // Every option, each on a line of its own.
   for (const char* option :
        {"\n  -C DIR  ", "\n  --force  ", "\n  --no-forms\n", "\n  --forms-data DIR\n",
-        "\n  --no-contractions\n", "\n  --no-apostrophes\n", "\n  --no-capitals\n", "\n  --help  ",
-        "\n  --version  ", "\n  --  "}) {
+        "\n  --no-related\n", "\n  --no-contractions\n", "\n  --no-apostrophes\n",
+        "\n  --no-capitals\n", "\n  --help  ", "\n  --version  ", "\n  --  "}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
   result = RunAsGiven({"--no-forms", "--forms-data", "data", "dict/tiny.index"});
@@ -297,6 +299,7 @@ TEST_F(VorbixImportTest, NoFormsForADictionaryOfAnotherLanguage) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms:            none: the headwords are not English (0 of 2 "
                             "one-word lines are English words)\n"
+                            "Related words:    none: they come with the English forms\n"
                             "Contractions:     none: the list lacks the English words they are "
                             "made of\n"),
             std::string::npos)
