@@ -136,6 +136,7 @@ ImportSummary ImportFreeDict(bool with_forms) {
   request.dict_path = kDataPath;
   request.output_folder = "out";
   request.replace = true;
+  request.related = false;
   request.contractions = false;
   request.apostrophes = false;
   request.capitals = false;

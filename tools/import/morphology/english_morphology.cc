@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "tools/import/morphology/morphology_files.h"
+#include "tools/import/morphology/spelling_rules.h"
 #include "tools/import/utf8_path.h"
 
 #ifdef _WIN32
@@ -28,6 +30,17 @@ int FormKind(std::string_view form, WordClass word_class) {
   if (word_class == WordClass::kVerb && form.ends_with("ing")) return 1;
   if (word_class == WordClass::kAdjective && form.ends_with("st")) return 2;
   return 0;
+}
+
+// The words of `list` that `other` lacks.
+std::unordered_set<std::string> WordsOnlyOf(const std::vector<std::string>& list,
+                                            const std::vector<std::string>& other) {
+  const std::unordered_set<std::string_view> in_other(other.begin(), other.end());
+  std::unordered_set<std::string> only;
+  for (const std::string& word : list) {
+    if (!in_other.contains(word)) only.insert(word);
+  }
+  return only;
 }
 
 std::string InFolder(const std::string& folder, std::string_view file) {
@@ -94,10 +107,13 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
       }
     }
   }
+  std::vector<std::vector<std::string>> words_of_lists;
   for (const NamedText& list : texts.spelling_lists) {
-    for (std::string& word : ParseSpellingList(list.bytes, list.name)) {
-      morphology.spellings_.insert(std::move(word));
-    }
+    words_of_lists.push_back(ParseSpellingList(list.bytes, list.name));
+    morphology.spellings_.insert(words_of_lists.back().begin(), words_of_lists.back().end());
+  }
+  if (words_of_lists.size() >= 2) {
+    morphology.american_only_ = WordsOnlyOf(words_of_lists[0], words_of_lists[1]);
   }
   return morphology;
 }
@@ -177,6 +193,42 @@ std::vector<WordForm> EnglishMorphology::FormsOf(std::string_view base) const {
     }
   }
   return forms;
+}
+
+std::vector<SpellingPair> EnglishMorphology::BritishSpellings() const {
+  std::vector<SpellingPair> pairs;
+  for (const std::string& american : american_only_) {
+    for (std::string& british : BritishSpellingCandidates(american)) {
+      // A word of either list that is no American word only is a British
+      // one.
+      if (spellings_.contains(british) && !american_only_.contains(british)) {
+        pairs.push_back({std::move(british), american});
+      }
+    }
+  }
+  std::sort(pairs.begin(), pairs.end(), [](const SpellingPair& a, const SpellingPair& b) {
+    return std::tie(a.british, a.american) < std::tie(b.british, b.american);
+  });
+  return pairs;
+}
+
+std::vector<std::string> EnglishMorphology::HyphenatedLemmas() const {
+  std::vector<std::string> words;
+  for (const auto& lemmas : lemmas_) {
+    for (const std::string& lemma : lemmas) {
+      if (lemma.find('-') == std::string::npos) continue;
+      bool plain = true;
+      for (std::size_t at = 0; plain && at <= lemma.size();) {
+        const std::size_t end = std::min(lemma.find('-', at), lemma.size());
+        plain = IsPlainWord(std::string_view(lemma).substr(at, end - at));
+        at = end + 1;
+      }
+      if (plain) words.push_back(lemma);
+    }
+  }
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
 }
 
 }  // namespace vorbix

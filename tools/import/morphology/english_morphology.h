@@ -39,6 +39,8 @@ struct MorphologyTexts {
   // In the order of the word classes: noun, verb, adjective, adverb.
   std::array<NamedText, 4> indexes;
   std::array<NamedText, 4> exceptions;
+  // The American list first, then the British one (for the British
+  // spellings: EnglishMorphology::BritishSpellings()).
   std::vector<NamedText> spelling_lists;
 };
 
@@ -52,6 +54,12 @@ struct WordForm {
   // Listed by WordNet's exceptions ("took"), rather than made by a rule
   // ("books") and found in a word list.
   bool irregular = false;
+};
+
+// A British spelling and the American spelling of the same word.
+struct SpellingPair {
+  std::string british;
+  std::string american;
 };
 
 // What English morphology the import knows: which words are nouns, verbs,
@@ -81,6 +89,18 @@ class EnglishMorphology {
   // regular spellings stay: "hanged" beside "hung", "lied" beside "lay".
   std::vector<WordForm> FormsOf(std::string_view base) const;
 
+  // The pairs of spellings that the spelling rules make
+  // (BritishSpellingCandidates()) and the word lists tell apart: the
+  // American spelling a word of the American list that the British one
+  // lacks ("honor", "theater"), the British one a word of the British list
+  // ("honour", and "theatre", which the American list has too). Sorted by
+  // the British spelling, then the American.
+  std::vector<SpellingPair> BritishSpellings() const;
+
+  // WordNet's lemmas written with hyphens ("well-known", "sixty-four"),
+  // those whose parts are all plain words (IsPlainWord()), sorted.
+  std::vector<std::string> HyphenatedLemmas() const;
+
  private:
   // Indexes of lemmas_ and irregular_forms_of_: noun, verb, adjective,
   // adverb.
@@ -97,6 +117,8 @@ class EnglishMorphology {
   std::array<std::unordered_set<std::string>, 4> lemmas_;
   std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> irregular_forms_of_;
   std::unordered_set<std::string> spellings_;
+  // The words of the American list that the British one lacks.
+  std::unordered_set<std::string> american_only_;
 };
 
 }  // namespace vorbix
