@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/file_contents.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tools/import/dictd_import.h"
 #include "tools/import/morphology/english_morphology.h"
@@ -98,21 +99,11 @@ ConvertedLists Convert(const test::DictdBuilder& dict, const LineKinds& kinds) {
                            kinds);
 }
 
-std::vector<std::string> LinesOf(std::string_view list) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < list.size();) {
-    const std::size_t end = list.find('\n', at);
-    lines.emplace_back(list.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
-
 // What the window shows for `typed`: the Turkish line of the first English
 // line that begins with it.
 std::optional<std::string> ShownFor(const ConvertedLists& lists, std::string_view typed) {
-  const std::vector<std::string> english = LinesOf(lists.english);
-  const std::vector<std::string> turkish = LinesOf(lists.turkish);
+  const std::vector<std::string> english = testing::ListLines(lists.english);
+  const std::vector<std::string> turkish = testing::ListLines(lists.turkish);
   for (std::size_t i = 0; i < english.size(); ++i) {
     if (english[i].starts_with(typed)) return turkish[i];
   }
