@@ -81,6 +81,19 @@ class EnglishMorphology {
   // regular spellings stay: "hanged" beside "hung", "lied" beside "lay".
   std::vector<WordForm> FormsOf(std::string_view base) const;
 
+  // The words of the spelling lists, and whether `word` is one of them.
+  const std::unordered_set<std::string>& ListedSpellings() const { return spellings_; }
+  bool IsListedSpelling(std::string_view word) const;
+
+  // A lemma of WordNet's (of any class) with a sense that WordNet's
+  // sense-tagged texts hold: a word met often enough to stand on its own
+  // ("lace"; not "rep", the fabric).
+  bool IsTaggedLemma(std::string_view word) const;
+
+  // Whether `word` is a form (FormsOf()) of another word: an irregular one
+  // of WordNet's ("gentlemen"), or a regular one of a lemma ("birthdays").
+  bool IsFormOfAnotherWord(std::string_view word) const;
+
  private:
   // Indexes of lemmas_ and irregular_forms_of_: noun, verb, adjective,
   // adverb.
@@ -97,6 +110,9 @@ class EnglishMorphology {
   std::array<std::unordered_set<std::string>, 4> lemmas_;
   std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> irregular_forms_of_;
   std::unordered_set<std::string> spellings_;
+  std::unordered_set<std::string> tagged_lemmas_;
+  // Every irregular form, of any word.
+  std::unordered_set<std::string> irregular_forms_;
 };
 
 }  // namespace vorbix
