@@ -20,13 +20,14 @@ constexpr std::size_t kShortestPart = 3;
 // English word is that word's derivation, however its letters split ("pink"
 // + "ness", "event" + "fully", "suit" + "ability").
 constexpr std::string_view kSuffixes[] = {
-    "ability", "ably",  "age",   "al",    "ally",    "ance",   "ant",  "ary",  "ate",  "dom",
-    "ed",      "ee",    "eer",   "ence",  "ent",     "er",     "ery",  "ess",  "est",  "ette",
-    "ful",     "fully", "hood",  "ian",   "ibility", "ible",   "ibly", "ic",   "ical", "ics",
-    "ier",     "ies",   "ing",   "ingly", "ion",     "ish",    "ism",  "ist",  "ite",  "ity",
-    "ive",     "ively", "ize",   "ise",   "less",    "lessly", "let",  "like", "ling", "ly",
-    "ment",    "ness",  "ology", "or",    "ous",     "ously",  "ry",   "ship", "ton",  "ty",
-    "ure",     "ward",  "wards", "ways",  "y"};
+    "ability", "able",    "ably",  "age",   "al",    "ally", "an",     "ance",  "ant",
+    "ary",     "ate",     "ation", "dom",   "ed",    "ee",   "eer",    "en",    "ence",
+    "ent",     "er",      "ery",   "ess",   "est",   "ette", "ful",    "fully", "hood",
+    "ian",     "ibility", "ible",  "ibly",  "ic",    "ical", "ice",    "ics",   "ie",
+    "ier",     "ies",     "ing",   "ingly", "ion",   "ise",  "ish",    "ism",   "ist",
+    "ite",     "ity",     "ive",   "ively", "ize",   "less", "lessly", "let",   "like",
+    "ling",    "ly",      "ment",  "ness",  "ology", "or",   "ous",    "ously", "ry",
+    "ship",    "some",    "ton",   "ty",    "ure",   "ward", "wards",  "ways",  "y"};
 
 // Beginnings that make a word of another: a word that is one and an English
 // word is that word's derivation ("re" + "draw", not "red" + "raw"; "fore" +
@@ -41,12 +42,16 @@ constexpr std::string_view kPrefixes[] = {
 // British endings and their American ones: a British spelling is its
 // American spelling's word, not a split ("hum" + "our" of "humour").
 constexpr std::pair<std::string_view, std::string_view> kBritishEndings[] = {
-    {"our", "or"},      {"ise", "ize"}, {"ised", "ized"},
-    {"ising", "izing"}, {"yse", "yze"}, {"re", "er"}};
+    {"our", "or"},  {"ise", "ize"}, {"ised", "ized"}, {"ising", "izing"},
+    {"yse", "yze"}, {"re", "er"},   {"ore", "or"}};
+
+// Beginnings of Latin words rather than words of their own in a compound
+// ("configure", "internet", "prolog").
+constexpr std::string_view kNoFirstParts[] = {"con", "inter", "pro"};
 
 // Whether an ending left `stem` of `word` after an English word, other than
 // `word`: "dark" of "darkness", "hope" of "hopeful", "zoology" of
-// "zoological", "happy" of "happiness", "run" of "runner".
+// "zoological", "fungus" of "fungal", "happy" of "happiness", "run" of "runner".
 bool IsEnglishStem(std::string_view word, std::string_view stem,
                    const EnglishMorphology& morphology) {
   if (stem.size() < kShortestPart) return false;
@@ -54,7 +59,7 @@ bool IsEnglishStem(std::string_view word, std::string_view stem,
     return candidate != word && morphology.IsEnglishWord(candidate);
   };
   const std::string base(stem);
-  if (other(base) || other(base + "e") || other(base + "y")) return true;
+  if (other(base) || other(base + "e") || other(base + "y") || other(base + "us")) return true;
   if (base.back() == 'i' && other(base.substr(0, base.size() - 1) + "y")) return true;
   return base.size() > kShortestPart && base.back() == base[base.size() - 2] &&
          other(base.substr(0, base.size() - 1));
@@ -83,6 +88,16 @@ bool IsBritishSpelling(std::string_view word, const EnglishMorphology& morpholog
     american.append(end.second);
     return morphology.IsEnglishWord(american);
   });
+}
+
+// Whether `word` ends like the plural of an English word: "keywords" of
+// "keyword", "boxes" of "box", "stories" of "story".
+bool IsPlural(std::string_view word, const EnglishMorphology& morphology) {
+  if (!word.ends_with('s')) return false;
+  const std::string stem(word.substr(0, word.size() - 1));
+  if (morphology.IsEnglishWord(stem)) return true;
+  if (stem.ends_with('e') && morphology.IsEnglishWord(stem.substr(0, stem.size() - 1))) return true;
+  return stem.ends_with("ie") && morphology.IsEnglishWord(stem.substr(0, stem.size() - 2) + "y");
 }
 
 // The line of a part: a word of its own, with a line that shows no other
@@ -115,8 +130,12 @@ std::optional<CompoundSplit> SplitCompound(std::string_view word,
   }
   std::optional<CompoundSplit> only;
   for (std::size_t at = kShortestPart; at + kShortestPart <= word.size(); ++at) {
-    const std::optional<std::size_t> first =
-        PartLine(word.substr(0, at), lines, line_of, morphology);
+    const std::string_view beginning = word.substr(0, at);
+    if (std::find(std::begin(kNoFirstParts), std::end(kNoFirstParts), beginning) !=
+        std::end(kNoFirstParts)) {
+      continue;
+    }
+    const std::optional<std::size_t> first = PartLine(beginning, lines, line_of, morphology);
     if (!first) continue;
     const std::optional<std::size_t> second = PartLine(word.substr(at), lines, line_of, morphology);
     if (!second) continue;
@@ -125,8 +144,17 @@ std::optional<CompoundSplit> SplitCompound(std::string_view word,
     if (only) return std::nullopt;
     only = CompoundSplit{at, *first, *second};
   }
-  if (!only || morphology.IsFormOfAnotherWord(word) || IsDerivedBySuffix(word, morphology) ||
-      IsDerivedByPrefix(word, only->at, morphology) || IsBritishSpelling(word, morphology)) {
+  // A plural in -men is its -man's ("gunmen"), though WordNet lists none of
+  // them.
+  const bool plural_of_man =
+      word.ends_with("men") &&
+      morphology.IsEnglishWord(std::string(word.substr(0, word.size() - 2)) + "an");
+  // Nor is a plural a compound of its own where its singular is a word
+  // ("keywords"): that is the singular's form.
+  const bool plural = IsPlural(word, morphology);
+  if (!only || plural_of_man || plural || morphology.IsFormOfAnotherWord(word) ||
+      IsDerivedBySuffix(word, morphology) || IsDerivedByPrefix(word, only->at, morphology) ||
+      IsBritishSpelling(word, morphology)) {
     return std::nullopt;
   }
   return only;
