@@ -223,8 +223,11 @@ TEST_F(VorbixImportTest, FormsFromTheirDataFolder) {
   folder_.Write("dict/english.dict", dict.Data());
   test::WriteTinyFormsData((folder_.Path() / "dict" / "forms").string());
   // Relative to the folder of -C, as INDEX is; and as --forms-data=DIR too.
-  for (const Args& args : {Args{"-C", "dict", "--forms-data", "forms", "english.index"},
-                           Args{"-C", "dict", "--force", "--forms-data=forms", "english.index"}}) {
+  // These words have no related words' lines: --no-related changes nothing.
+  for (const Args& args :
+       {Args{"-C", "dict", "--forms-data", "forms", "english.index"},
+        Args{"-C", "dict", "--force", "--forms-data=forms", "english.index"},
+        Args{"-C", "dict", "--force", "--no-related", "--forms-data=forms", "english.index"}}) {
     const ProcessResult result = RunAsGiven(args);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     // Each line with its capital.

@@ -91,15 +91,17 @@ MorphologyTexts ReadMorphologyTexts(const MorphologySources& sources) {
 EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
   EnglishMorphology morphology;
   for (std::size_t i = 0; i < 4; ++i) {
-    for (std::string& lemma :
+    for (WordnetLemma& lemma :
          ParseWordnetIndex(texts.indexes[i].bytes, kPartOfSpeech[i], texts.indexes[i].name)) {
-      morphology.lemmas_[i].insert(std::move(lemma));
+      if (lemma.tagged_senses > 0) morphology.tagged_lemmas_.insert(lemma.text);
+      morphology.lemmas_[i].insert(std::move(lemma.text));
     }
     for (IrregularForm& form :
          ParseExceptionList(texts.exceptions[i].bytes, texts.exceptions[i].name)) {
       if (!IsPlainWord(form.form)) continue;
       for (std::string& base : form.bases) {
         if (base == form.form || !IsPlainWord(base)) continue;
+        morphology.irregular_forms_.insert(form.form);
         std::vector<std::string>& forms = morphology.irregular_forms_of_[i][base];
         if (std::find(forms.begin(), forms.end(), form.form) == forms.end()) {
           forms.push_back(form.form);
@@ -123,6 +125,35 @@ bool EnglishMorphology::IsEnglishWord(std::string_view word) const {
   if (spellings_.contains(key)) return true;
   return std::any_of(lemmas_.begin(), lemmas_.end(),
                      [&key](const auto& lemmas) { return lemmas.contains(key); });
+}
+
+bool EnglishMorphology::IsListedSpelling(std::string_view word) const {
+  return spellings_.contains(std::string(word));
+}
+
+bool EnglishMorphology::IsTaggedLemma(std::string_view word) const {
+  return tagged_lemmas_.contains(std::string(word));
+}
+
+bool EnglishMorphology::IsFormOfAnotherWord(std::string_view word) const {
+  if (irregular_forms_.contains(std::string(word))) return true;
+  // The words whose forms could be `word`, as IsAnotherWord() finds them.
+  for (std::size_t drop = 1; drop <= 4 && drop < word.size(); ++drop) {
+    for (const std::string_view end : {"", "e", "y", "f", "fe", "ie"}) {
+      std::string base(word.substr(0, word.size() - drop));
+      base.append(end);
+      if (base == word || std::none_of(lemmas_.begin(), lemmas_.end(),
+                                       [&base](const auto& of) { return of.contains(base); })) {
+        continue;
+      }
+      const std::vector<WordForm> forms = FormsOf(base);
+      if (std::any_of(forms.begin(), forms.end(),
+                      [word](const WordForm& form) { return form.text == word; })) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool EnglishMorphology::HasIrregularLike(const std::string& word, std::string_view form,

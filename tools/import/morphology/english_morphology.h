@@ -101,6 +101,19 @@ class EnglishMorphology {
   // those whose parts are all plain words (IsPlainWord()), sorted.
   std::vector<std::string> HyphenatedLemmas() const;
 
+  // The words of the spelling lists, and whether `word` is one of them.
+  const std::unordered_set<std::string>& ListedSpellings() const { return spellings_; }
+  bool IsListedSpelling(std::string_view word) const;
+
+  // A lemma of WordNet's (of any class) with a sense that WordNet's
+  // sense-tagged texts hold: a word met often enough to stand on its own
+  // ("lace"; not "rep", the fabric).
+  bool IsTaggedLemma(std::string_view word) const;
+
+  // Whether `word` is a form (FormsOf()) of another word: an irregular one
+  // of WordNet's ("gentlemen"), or a regular one of a lemma ("birthdays").
+  bool IsFormOfAnotherWord(std::string_view word) const;
+
  private:
   // Indexes of lemmas_ and irregular_forms_of_: noun, verb, adjective,
   // adverb.
@@ -119,6 +132,10 @@ class EnglishMorphology {
   std::unordered_set<std::string> spellings_;
   // The words of the American list that the British one lacks.
   std::unordered_set<std::string> american_only_;
+
+  std::unordered_set<std::string> tagged_lemmas_;
+  // Every irregular form, of any word.
+  std::unordered_set<std::string> irregular_forms_;
 };
 
 }  // namespace vorbix

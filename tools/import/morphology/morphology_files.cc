@@ -1,6 +1,8 @@
 #include "tools/import/morphology/morphology_files.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "tools/import/import_error.h"
 #include "tools/import/text_lines.h"
@@ -23,6 +25,14 @@ std::vector<std::string_view> Fields(std::string_view line) {
   return fields;
 }
 
+// A count of a WordNet index: decimal digits.
+std::optional<std::uint32_t> Count(std::string_view field) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  return value;
+}
+
 [[noreturn]] void Refuse(std::string_view name, std::size_t line, std::string_view what) {
   throw ImportError(ErrorAt(name, line, what));
 }
@@ -38,18 +48,25 @@ std::string ReadMorphologyFile(const std::string& path) {
   return bytes;
 }
 
-std::vector<std::string> ParseWordnetIndex(std::string_view bytes, char part_of_speech,
-                                           std::string_view name) {
-  std::vector<std::string> lemmas;
+std::vector<WordnetLemma> ParseWordnetIndex(std::string_view bytes, char part_of_speech,
+                                            std::string_view name) {
+  std::vector<WordnetLemma> lemmas;
   ForEachTextLine(bytes, [&](std::string_view line, std::size_t number) {
     if (line.starts_with("  ")) return;
     const std::vector<std::string_view> fields = Fields(line);
-    if (fields.size() < 2 || fields[1] != std::string_view(&part_of_speech, 1)) {
+    auto refuse = [&] {
       Refuse(name, number,
              std::string("not a line of a WordNet index of part of speech '") + part_of_speech +
-                 "' (\"LEMMA " + part_of_speech + " ...\")");
-    }
-    lemmas.emplace_back(fields[0]);
+                 "' (\"LEMMA " + part_of_speech + " SYNSETS POINTERS [SYMBOL...] SENSES TAGGED " +
+                 "OFFSET...\")");
+    };
+    if (fields.size() < 4 || fields[1] != std::string_view(&part_of_speech, 1)) refuse();
+    const std::optional<std::uint32_t> pointers = Count(fields[3]);
+    // The symbols, then the senses, the tagged senses and an offset at least.
+    if (!pointers || fields.size() - 4 < std::size_t{*pointers} + 3) refuse();
+    const std::optional<std::uint32_t> tagged = Count(fields[4 + *pointers + 1]);
+    if (!tagged) refuse();
+    lemmas.push_back({std::string(fields[0]), *tagged});
   });
   if (lemmas.empty()) Refuse(name, 0, "no lemmas in this WordNet index");
   return lemmas;

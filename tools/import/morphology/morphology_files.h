@@ -17,14 +17,24 @@ inline constexpr std::uint64_t kMaxMorphologyFileBytes = std::uint64_t{64} << 20
 // cut short).
 std::string ReadMorphologyFile(const std::string& path);
 
-// The lemmas of a WordNet index file (index.noun, index.verb, ...): the first
-// field of each line, whose second field must be `part_of_speech` ('n', 'v',
-// 'a' or 'r'); the licence lines at its head, which begin with two blanks,
-// are left out. Lemmas of several words keep their underscores
-// ("ice_cream"). Throws ImportError naming `name` and the line for a line in
-// any other form, and when the file holds no lemma.
-std::vector<std::string> ParseWordnetIndex(std::string_view bytes, char part_of_speech,
-                                           std::string_view name);
+// One lemma of a WordNet index file, and how many of its senses WordNet's
+// sense-tagged texts hold: none for rare words ("rep", the fabric).
+struct WordnetLemma {
+  std::string text;
+  std::uint32_t tagged_senses = 0;
+
+  friend bool operator==(const WordnetLemma&, const WordnetLemma&) = default;
+};
+
+// The lemmas of a WordNet index file (index.noun, index.verb, ...), one a
+// line: "LEMMA POS SYNSETS POINTERS [SYMBOL...] SENSES TAGGED OFFSET...",
+// POS `part_of_speech` ('n', 'v', 'a' or 'r') and POINTERS the number of
+// symbols; the licence lines at its head, which begin with two blanks, are
+// left out. Lemmas of several words keep their underscores ("ice_cream").
+// Throws ImportError naming `name` and the line for a line in any other
+// form, and when the file holds no lemma.
+std::vector<WordnetLemma> ParseWordnetIndex(std::string_view bytes, char part_of_speech,
+                                            std::string_view name);
 
 // One line of a WordNet exception list (noun.exc, verb.exc, ...): an
 // irregular form and the lemmas it is a form of ("axes ax axis").

@@ -44,12 +44,28 @@ TEST(MorphologyFilesTest, WordnetIndex) {
       "book n 2 1 @ 2 0 06410904 02870092  \n"
       "ice_cream n 1 2 @ ~ 1 0 07609840  \r\n";
   EXPECT_EQ(ParseWordnetIndex(index, 'n', "index.noun"),
-            (std::vector<std::string>{"book", "ice_cream"}));
+            (std::vector<WordnetLemma>{{"book", 0}, {"ice_cream", 0}}));
+  // The tagged senses stand after the pointers' symbols, however many.
+  EXPECT_EQ(ParseWordnetIndex("lace n 2 3 @ ~ + 2 1 1 2  \nrep n 2 0 2 0 1 2\n", 'n', "index.noun"),
+            (std::vector<WordnetLemma>{{"lace", 1}, {"rep", 0}}));
   // A verb index is no noun index, and a line of one field is no index line.
   EXPECT_EQ(ErrorOf([] { ParseWordnetIndex("book n 2 1 @ 2 0 06410904  \n", 'v', "index.verb"); }),
-            "index.verb:1: not a line of a WordNet index of part of speech 'v' (\"LEMMA v ...\")");
-  EXPECT_EQ(ErrorOf([] { ParseWordnetIndex("book n 1\nbook\n", 'n', "index.noun"); }),
-            "index.noun:2: not a line of a WordNet index of part of speech 'n' (\"LEMMA n ...\")");
+            "index.verb:1: not a line of a WordNet index of part of speech 'v' (\"LEMMA v SYNSETS "
+            "POINTERS [SYMBOL...] SENSES TAGGED OFFSET...\")");
+  // A line cut short before its tagged senses or its offsets, or whose
+  // counts are no numbers, is none either.
+  const std::string kNotNoun =
+      ": not a line of a WordNet index of part of speech 'n' (\"LEMMA n SYNSETS POINTERS "
+      "[SYMBOL...] SENSES TAGGED OFFSET...\")";
+  for (const char* line : {"book", "book n 1", "book n 2 1 @ 2 0", "book n 2 2 @ 2 0 06410904",
+                           "book n 2 x @ 2 0 06410904", "book n 2 1 @ 2 -1 06410904"}) {
+    EXPECT_EQ(ErrorOf([line] {
+                ParseWordnetIndex("book n 2 1 @ 2 0 06410904\n" + std::string(line) + "\n", 'n',
+                                  "index.noun");
+              }),
+              "index.noun:2" + kNotNoun)
+        << line;
+  }
   EXPECT_EQ(ErrorOf([] { ParseWordnetIndex("  1 licence only\n", 'n', "index.noun"); }),
             "index.noun: no lemmas in this WordNet index");
 }
