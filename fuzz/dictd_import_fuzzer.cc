@@ -50,6 +50,7 @@ std::string FileBytes(const std::filesystem::path& path) {
 constexpr const char* kFormsFiles[] = {
     "wordnet/index.noun", "wordnet/index.verb", "wordnet/index.adj", "wordnet/index.adv",
     "wordnet/noun.exc",   "wordnet/verb.exc",   "wordnet/adj.exc",   "wordnet/adv.exc",
+    "wordnet/data.noun",  "wordnet/data.verb",  "wordnet/data.adj",  "wordnet/data.adv",
     "american-english",   "british-english"};
 
 // Whether every English line of the lists in `plain`, typed whole, shows in

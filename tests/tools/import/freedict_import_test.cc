@@ -139,6 +139,8 @@ ImportSummary ImportFreeDict(bool with_forms) {
   request.contractions = false;
   request.apostrophes = false;
   request.capitals = false;
+  // The forms alone: the related words' lines have tests of their own.
+  request.related = false;
   if (with_forms) request.forms = DefaultMorphologySources();
   return ImportDictionary(request);
 }

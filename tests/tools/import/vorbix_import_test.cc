@@ -255,8 +255,8 @@ TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
   fs::create_directories(program.parent_path());
   fs::copy_file(VORBIX_IMPORT_PATH, program);
   test::WriteTinyFormsData((program.parent_path() / "english-forms").string());
-  const ProcessResult result =
-      test::RunProcess(program.string(), {"dict/english.index"}, {.cwd = folder_.Path()});
+  const ProcessResult result = test::RunProcess(
+      program.string(), {"--no-related", "dict/english.index"}, {.cwd = folder_.Path()});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms added:      28 "), std::string::npos) << result.out;
 #else
@@ -264,7 +264,8 @@ TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
   if (!fs::exists(fs::path(usual.wordnet_folder) / "index.noun")) {
     VORBIX_SKIP_IF_MISSING(testing::MissingData{"wordnet-base is not installed"});
   }
-  const ProcessResult result = RunAsGiven({"dict/english.index"});
+  // The forms alone: WordNet's derivations would add "bookable".
+  const ProcessResult result = RunAsGiven({"--no-related", "dict/english.index"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms added:      "), std::string::npos) << result.out;
 #endif

@@ -68,6 +68,9 @@ MorphologyTexts ReadMorphologyTexts(const MorphologySources& sources) {
     const std::string exceptions =
         InFolder(sources.wordnet_folder, std::string(kClassSuffixes[i]) + ".exc");
     texts.exceptions[i] = {exceptions, ReadMorphologyFile(exceptions)};
+    const std::string data =
+        InFolder(sources.wordnet_folder, "data." + std::string(kClassSuffixes[i]));
+    texts.data[i] = {data, ReadMorphologyFile(data)};
   }
   for (const std::string& list : sources.spelling_lists) {
     texts.spelling_lists.push_back({list, ReadMorphologyFile(list)});
@@ -99,6 +102,7 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
       morphology.spellings_.insert(std::move(word));
     }
   }
+  morphology.derivations_ = Derivations::Parse(texts.data);
   return morphology;
 }
 
