@@ -287,6 +287,15 @@ TEST_F(VorbixImportTest, MissingOrBrokenFormsDataWritesNothing) {
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err, "vorbix-import: " + testing::NativePath("forms/american-english") +
                             ": ends in the middle of a line: the file is cut short\n");
+  // A synset's pointer to one that the data do not hold.
+  test::WriteTinyFormsData("forms");
+  folder_.Write("forms/wordnet/data.verb",
+                "00000010 29 v 01 walk 0 001 + 00000099 n 0101 | use one's feet  \n");
+  result = RunAsGiven({"--forms-data", "forms", "dict/english.index"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "vorbix-import: " + testing::NativePath("forms/wordnet/data.verb") +
+                            ":1: a derivation pointer to a synset or word that " +
+                            testing::NativePath("forms/wordnet/data.noun") + " does not hold\n");
   EXPECT_FALSE(fs::exists(folder_.Path() / "share"));
 }
 

@@ -8,11 +8,11 @@ namespace {
 // The suffixes added to a word as it is, or with its final e dropped, its
 // final consonant doubled, or its final y written i (or dropped before i).
 constexpr std::string_view kSuffixes[] = {
-    "ness", "ment", "ship", "hood",  "dom",   "ful",     "less",  "ly",  "ism",  "ist",
-    "ity",  "ion",  "tion", "ation", "ition", "ication", "er",    "or",  "ar",   "ee",
-    "al",   "ial",  "ical", "ic",    "ian",   "ive",     "ative", "ous", "ious", "y",
-    "ance", "ence", "ancy", "ency",  "able",  "ible",    "ant",   "ent", "ure",  "age",
-    "ery",  "ize",  "ise",  "ify",   "en",    "ing",
+    "ness", "ment", "ship", "hood", "dom",   "ish",   "ful",     "less",  "ly",  "ism",
+    "ist",  "ity",  "ion",  "tion", "ation", "ition", "ication", "er",    "or",  "ar",
+    "ee",   "al",   "ial",  "ical", "ic",    "ian",   "ive",     "ative", "ous", "ious",
+    "y",    "ance", "ence", "ancy", "ency",  "able",  "ible",    "ant",   "ent", "ure",
+    "age",  "ery",  "ize",  "ise",  "ify",   "en",    "ing",
 };
 
 // Endings that a suffix replaces: "important" gives "importance", "able"
