@@ -258,8 +258,8 @@ TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
   fs::create_directories(program.parent_path());
   fs::copy_file(VORBIX_IMPORT_PATH, program);
   test::WriteTinyFormsData((program.parent_path() / "english-forms").string());
-  const ProcessResult result =
-      test::RunProcess(program.string(), {"dict/english.index"}, {.cwd = folder_.Path()});
+  const ProcessResult result = test::RunProcess(
+      program.string(), {"--no-related", "dict/english.index"}, {.cwd = folder_.Path()});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms added:      28 "), std::string::npos) << result.out;
 #else
@@ -267,7 +267,8 @@ TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
   if (!fs::exists(fs::path(usual.wordnet_folder) / "index.noun")) {
     VORBIX_SKIP_IF_MISSING(testing::MissingData{"wordnet-base is not installed"});
   }
-  const ProcessResult result = RunAsGiven({"dict/english.index"});
+  // The forms alone: WordNet's derivations would add "bookable".
+  const ProcessResult result = RunAsGiven({"--no-related", "dict/english.index"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms added:      "), std::string::npos) << result.out;
 #endif
@@ -289,6 +290,15 @@ TEST_F(VorbixImportTest, MissingOrBrokenFormsDataWritesNothing) {
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err, "vorbix-import: " + testing::NativePath("forms/american-english") +
                             ": ends in the middle of a line: the file is cut short\n");
+  // A synset's pointer to one that the data do not hold.
+  test::WriteTinyFormsData("forms");
+  folder_.Write("forms/wordnet/data.verb",
+                "00000010 29 v 01 walk 0 001 + 00000099 n 0101 | use one's feet  \n");
+  result = RunAsGiven({"--forms-data", "forms", "dict/english.index"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "vorbix-import: " + testing::NativePath("forms/wordnet/data.verb") +
+                            ":1: a derivation pointer to a synset or word that " +
+                            testing::NativePath("forms/wordnet/data.noun") + " does not hold\n");
   EXPECT_FALSE(fs::exists(folder_.Path() / "share"));
 }
 

@@ -81,6 +81,9 @@ MorphologyTexts ReadMorphologyTexts(const MorphologySources& sources) {
     const std::string exceptions =
         InFolder(sources.wordnet_folder, std::string(kClassSuffixes[i]) + ".exc");
     texts.exceptions[i] = {exceptions, ReadMorphologyFile(exceptions)};
+    const std::string data =
+        InFolder(sources.wordnet_folder, "data." + std::string(kClassSuffixes[i]));
+    texts.data[i] = {data, ReadMorphologyFile(data)};
   }
   for (const std::string& list : sources.spelling_lists) {
     texts.spelling_lists.push_back({list, ReadMorphologyFile(list)});
@@ -117,6 +120,7 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
   if (words_of_lists.size() >= 2) {
     morphology.american_only_ = WordsOnlyOf(words_of_lists[0], words_of_lists[1]);
   }
+  morphology.derivations_ = Derivations::Parse(texts.data);
   return morphology;
 }
 

@@ -8,14 +8,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "tools/import/morphology/derivations.h"
 #include "tools/import/morphology/inflection_rules.h"
+#include "tools/import/morphology/morphology_files.h"
 
 namespace vorbix {
 
 // Where the data lie: WordNet's database folder (index.noun, index.verb,
-// index.adj, index.adv and the exception lists noun.exc, verb.exc, adj.exc,
-// adv.exc) and the spelling word lists that tell which regular forms are
-// words.
+// index.adj, index.adv, the exception lists noun.exc, verb.exc, adj.exc,
+// adv.exc, and the synsets data.noun, data.verb, data.adj, data.adv) and the spelling word lists
+// that tell which regular forms are words.
 struct MorphologySources {
   std::string wordnet_folder;
   std::vector<std::string> spelling_lists;
@@ -30,15 +32,13 @@ MorphologySources MorphologySourcesIn(const std::string& folder);
 // /usr/share/dict); on Windows the folder english-forms beside the program.
 MorphologySources DefaultMorphologySources();
 
-// The texts of the data files with the names that stand in error messages.
-struct NamedText {
-  std::string name;
-  std::string bytes;
-};
+// The texts of the data files (NamedText).
 struct MorphologyTexts {
   // In the order of the word classes: noun, verb, adjective, adverb.
   std::array<NamedText, 4> indexes;
   std::array<NamedText, 4> exceptions;
+  // WordNet's synsets (data.noun ...), for the derivations.
+  std::array<NamedText, 4> data;
   // The American list first, then the British one (for the British
   // spellings: EnglishMorphology::BritishSpellings()).
   std::vector<NamedText> spelling_lists;
@@ -63,8 +63,8 @@ struct SpellingPair {
 };
 
 // What English morphology the import knows: which words are nouns, verbs,
-// adjectives and adverbs, their irregular forms, and the words of the
-// spelling lists.
+// adjectives and adverbs, their irregular forms, the words of the spelling
+// lists, and which words are derived from which.
 class EnglishMorphology {
  public:
   // Throws ImportError naming the file and line of a malformed text.
@@ -114,6 +114,9 @@ class EnglishMorphology {
   // of WordNet's ("gentlemen"), or a regular one of a lemma ("birthdays").
   bool IsFormOfAnotherWord(std::string_view word) const;
 
+  // The words that WordNet's synsets derive from others by a suffix.
+  const Derivations& derivations() const { return derivations_; }
+
  private:
   // Indexes of lemmas_ and irregular_forms_of_: noun, verb, adjective,
   // adverb.
@@ -136,6 +139,7 @@ class EnglishMorphology {
   std::unordered_set<std::string> tagged_lemmas_;
   // Every irregular form, of any word.
   std::unordered_set<std::string> irregular_forms_;
+  Derivations derivations_;
 };
 
 }  // namespace vorbix
