@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/tools/import/tiny_dictionary.h"
+#include "tests/tools/import/tiny_forms_data.h"
 #include "tools/import/dictd_import.h"
 #include "tools/import/morphology/english_morphology.h"
 
@@ -51,6 +52,11 @@ std::string IndexOf(char part_of_speech, std::initializer_list<std::string_view>
 // form of "foresee") and "keywords" (a plural of "keyword").
 MorphologyTexts CompoundTexts() {
   MorphologyTexts texts;
+  // WordNet's synsets, with no derivation among them, so that no word here
+  // is a derivation's line before the compounds are made ("darkness").
+  texts.data = test::TinyFormsTexts().data;
+  texts.data[0].bytes = "00000010 07 n 01 thing 0 000 | a thing  \n";
+  texts.data[2].bytes = "00000010 00 a 01 good 0 000 | having good qualities  \n";
   texts.indexes[0] = {
       "wordnet/index.noun",
       IndexOf('n',

@@ -12,6 +12,7 @@
 
 #include "tests/support/file_contents.h"
 #include "tests/tools/import/tiny_dictionary.h"
+#include "tests/tools/import/tiny_forms_data.h"
 #include "tools/import/dictd_import.h"
 #include "tools/import/morphology/english_morphology.h"
 
@@ -36,6 +37,9 @@ std::string IndexOf(char part_of_speech, std::initializer_list<std::string_view>
 // hyphenated words.
 MorphologyTexts SpellingTexts() {
   MorphologyTexts texts;
+  // WordNet's synsets as the other tests have them: one derivation, of a
+  // word that no dictionary here holds.
+  texts.data = test::TinyFormsTexts().data;
   texts.indexes[0] = {"wordnet/index.noun",
                       IndexOf('n', {"armor", "color", "favorite", "four", "honor", "ill", "jack",
                                     "jack-in-the-box", "mid-air", "savor", "theater", "x-ray"})};
