@@ -1,5 +1,6 @@
 #include "tools/import/line_texts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -9,6 +10,19 @@ namespace vorbix {
 namespace {
 
 constexpr std::string_view kPartSeparator = " + ";
+
+// The first sense of what a line shows, up to its second numbered sense or
+// its next entry, with " …" where more follows: a compound's parts are read
+// together ("every: 1. her, her bir … + thing: 1. şey …"), and their whole
+// entries, twice over with the capitals, would make the Turkish list half as
+// long again.
+std::string FirstSense(std::string_view text) {
+  const std::size_t end = std::min(text.find("; 2. "), text.find(kEntrySeparator));
+  if (end == std::string_view::npos) return std::string(text);
+  std::string first(text.substr(0, end));
+  first += " \xE2\x80\xA6";
+  return first;
+}
 
 class Texts {
  public:
@@ -85,7 +99,7 @@ class Texts {
       }
       case ShownAs::kPartLine: {
         const std::string& whole = Whole(shown.line);
-        return whole.empty() ? std::string() : head + ": " + whole;
+        return whole.empty() ? std::string() : head + ": " + FirstSense(whole);
       }
     }
     return {};

@@ -25,9 +25,10 @@ enum class ShownAs {
   // "≈ HEAD: TEXT", TEXT all that the other line shows: a word related to it
   // but not the same ("relationship": "≈ relation: ...").
   kRelatedLine,
-  // "HEAD: TEXT", TEXT all that the other line shows, joined to a part
-  // before it by " + " rather than " | ": a compound shows its parts
-  // ("birthday": "birth: ... + day: ...").
+  // "HEAD: TEXT", TEXT the first sense of all that the other line shows
+  // (with " …" where more follows), joined to a part before it by " + "
+  // rather than " | ": a compound shows its parts ("birthday": "birth: 1.
+  // doğum … + day: 1. gün …").
   kPartLine,
 };
 

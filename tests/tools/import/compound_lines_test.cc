@@ -93,6 +93,8 @@ test::DictdBuilder CompoundWords() {
     dict.Add(word, word + "\n1. " + word + "-tr\n");
     at = end + 1;
   }
+  // A part of more than one sense shows its first.
+  dict.Add("case", "case\n1. kutu\n");
   return dict;
 }
 
@@ -133,11 +135,11 @@ TEST(CompoundLinesTest, ACompoundShowsEachPartsEntryAfterItsHeadword) {
   } kCases[] = {
       {"birthday", "birth: 1. birth-tr + day: 1. day-tr"},
       {"everything", "every: 1. every-tr + thing: 1. thing-tr"},
-      {"bookcase", "book: 1. book-tr + case: 1. case-tr"},
+      {"bookcase", "book: 1. book-tr + case: 1. case-tr …"},
       // "birth" + "days" splits too, but the word is birthday's form, and
       // shows all that birthday's line shows.
       {"birthdays", "birthday: birth: 1. birth-tr + day: 1. day-tr"},
-      {"bookcases", "bookcase: book: 1. book-tr + case: 1. case-tr"},
+      {"bookcases", "bookcase: book: 1. book-tr + case: 1. case-tr …"},
       // The lines the compound begins find what they found.
       {"birth", "1. birth-tr"},
       {"book", "1. book-tr"},
