@@ -24,7 +24,9 @@ number: "earth" finding "earth 1") is counted by what that line's Turkish
 line shows:
   entry      the line's own entry;
   form       another headword's entry after it ("book: …" for "books"),
-             or several joined by " | " (forms, contractions, spellings);
+             or several joined by " | " (forms, contractions);
+  spelling   the entry of the word's American spelling, or of a form of it
+             ("honor: …" for "honour" and "honours");
   related    a related word's entry ("≈ relation: …");
   compound   its parts' entries ("birth: … + day: …");
   capital    a word with a capital first letter whose Turkish line is that
@@ -73,7 +75,8 @@ HEAD_SEARCH_BYTES = 200
 KINDS = (
     ("own", "find their own line"),
     ("own:entry", "  its own entry"),
-    ("own:form", "  a form's, contraction's or spelling's (head: …)"),
+    ("own:form", "  a form's or contraction's (head: …)"),
+    ("own:spelling", "  an American spelling's (honor: … for honour)"),
     ("own:related", "  a related word's (≈ head: …)"),
     ("own:compound", "  a compound's (head: … + head: …)"),
     ("own:capital", "  a capital copy's (English as english)"),
@@ -196,7 +199,33 @@ def shown_kind(lists, word, line, turkish):
     head_entry = lists.entry_of(head)
     if head_entry and rest.startswith(head_entry):
         rest = rest[len(head_entry):]
-    return "own:compound" if joins_a_second_head(lists, rest) else "own:form"
+    if joins_a_second_head(lists, rest):
+        return "own:compound"
+    return "own:spelling" if is_spelling_of(word, head) else "own:form"
+
+
+# British spellings and their American ones, as the import pairs them.
+BRITISH_SPELLINGS = ((b"our", b"or"), (b"tre", b"ter"), (b"ise", b"ize"),
+                     (b"isi", b"izi"), (b"isa", b"iza"), (b"yse", b"yze"),
+                     (b"ysi", b"yzi"), (b"ence", b"ense"), (b"ogue", b"og"),
+                     (b"ll", b"l"))
+# How much longer than its headword a form is at most ("honors" of "honor",
+# "traveling" of "travel").
+FORM_ENDING_BYTES = 3
+
+
+def is_spelling_of(word, head):
+    """Whether `head` is the American spelling of `word`, or of a form of
+    it: "honor" of "honour" and "honours", "travel" of "travelled"."""
+    for british, american in BRITISH_SPELLINGS:
+        if british not in word:
+            continue
+        spelled = word.replace(british, american)
+        if spelled == head or (
+                spelled.startswith(head[:-1]) and len(head) > 3 and
+                len(spelled) - len(head) <= FORM_ENDING_BYTES):
+            return True
+    return False
 
 
 def classify(lists, word, number):

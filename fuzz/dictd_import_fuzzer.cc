@@ -50,6 +50,7 @@ std::string FileBytes(const std::filesystem::path& path) {
 constexpr const char* kFormsFiles[] = {
     "wordnet/index.noun", "wordnet/index.verb", "wordnet/index.adj", "wordnet/index.adv",
     "wordnet/noun.exc",   "wordnet/verb.exc",   "wordnet/adj.exc",   "wordnet/adv.exc",
+    "wordnet/data.noun",  "wordnet/data.verb",  "wordnet/data.adj",  "wordnet/data.adv",
     "american-english",   "british-english"};
 
 // Whether every English line of the lists in `plain`, typed whole, shows in
@@ -146,8 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.capitals = false;
   const vorbix::ImportSummary plain_summary = vorbix::ImportDictionary(request);
   Require(summary.lines_written == plain_summary.lines_written + summary.forms_added +
-                                       summary.contractions_added + summary.apostrophes_added +
-                                       summary.capitals_added,
+                                       summary.derivations_added + summary.contractions_added +
+                                       summary.apostrophes_added + summary.capitals_added,
           "the lines of the added kinds are the lines added");
   Require(AddedLinesLoseNothing(plain / "share", out / "share", ReadBack(plain / "share/english")),
           "every line typed whole shows what it showed without the added lines");

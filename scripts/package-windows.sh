@@ -64,7 +64,8 @@ build/release/tools/vorbix-import -C "$common" "$index" >/dev/null
 forms=$common/english-forms
 forms_data=()
 mkdir -p "$forms/wordnet"
-for file in index.noun index.verb index.adj index.adv noun.exc verb.exc adj.exc adv.exc; do
+for file in index.noun index.verb index.adj index.adv noun.exc verb.exc adj.exc adv.exc \
+  data.noun data.verb data.adj data.adv; do
   forms_data+=("/usr/share/wordnet/$file:wordnet/$file")
 done
 forms_data+=(/usr/share/dict/american-english:american-english
@@ -109,13 +110,14 @@ heading() { printf '%s\n%s\n\n' "$1" "$(sed 's/./=/g' <<<"$1")"; }
 The word lists of this package (share\english and share\turkish) are
 converted by vorbix-import from the FreeDict English-Turkish dictionary, as
 Debian ships it in the package dict-freedict-eng-tur. Their lines for the
-inflected forms of English headwords ("books", "took", "happier") are made
-from WordNet 3.0 and from SCOWL's word lists. Their files are in
-english-forms\, where vorbix-import.exe reads them to add the forms to the
-lists it makes:
+inflected forms of English headwords ("books", "took", "happier") and of
+the words derived from them ("winner", of "win") are made from WordNet 3.0
+and from SCOWL's word lists. Their files are in english-forms\, where
+vorbix-import.exe reads them to add those lines to the lists it makes:
 
-  english-forms\wordnet\          WordNet 3.0's index and lists of irregular
-                                  forms, as Debian ships them in the package
+  english-forms\wordnet\          WordNet 3.0's index, lists of irregular
+                                  forms and synsets (data.noun ...), as
+                                  Debian ships them in the package
                                   wordnet-base
   english-forms\american-english  SCOWL's American and British word lists,
   english-forms\british-english   as Debian ships them in the packages
@@ -138,7 +140,7 @@ GPL-2.txt beside this file.
 
 
 TEXT
-  heading "WordNet 3.0 (english-forms\wordnet\ and the forms made from it)"
+  heading "WordNet 3.0 (english-forms\wordnet\ and the lines made from it)"
   printf '%s\n\n\n' "$wordnet"
   heading "SCOWL (english-forms\american-english, english-forms\british-english)"
   printf '%s\n' "$scowl"
@@ -180,12 +182,13 @@ vorbix-import.exe     turns a dictd dictionary (.index and .dict.dz) into the
 share\english         the word lists: line n of the one translates line n of
 share\turkish         the other, UTF-8 text. Any two such files will do.
 english-forms\        what vorbix-import.exe adds English inflected forms
-                      from ("books" finds "book"): WordNet 3.0 and SCOWL's
-                      word lists. It must stay beside vorbix-import.exe.
+                      ("books" finds "book") and derived words ("winner"
+                      finds "win") from: WordNet 3.0 and SCOWL's word
+                      lists. It must stay beside vorbix-import.exe.
 
 The word lists are FreeDict's English-Turkish dictionary (GPL-2.0-or-later),
-with lines for the forms of its English words made from WordNet 3.0 and
-SCOWL, which are under licences of their own: word-lists-copyright.txt
+with lines for the forms of its English words and the words derived from
+them made from WordNet 3.0 and SCOWL, which are under licences of their own: word-lists-copyright.txt
 gives them in full. The programs are free software under the GNU General
 Public License, version 3 or later (GPL-3.txt).
 TEXT

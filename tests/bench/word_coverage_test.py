@@ -53,6 +53,12 @@ LISTS = [
     ("note", "nb: dikkat", "\n"),
     ("memo", "memo: not", "\n"),
     ("well-known", "meşhur", "\n"),
+    ("honor", "onur", "\n"),
+    ("honors", "honor: onur", "\n"),
+    ("honour", "honor: onur", "\n"),
+    ("honours", "honor: onur", "\n"),
+    ("travel", "seyahat", "\n"),
+    ("travelled", "travel: seyahat", "\n"),
 ]
 # Byte 26 ends the English list in the middle of its last line: the line
 # ends before it, and the program never reads what follows.
@@ -64,6 +70,7 @@ PROSE = """\
 The cats ate catsup; a cat's life... English—and Turkey's turkey, Turkey.
 well-known earth? ear? relationship: birthday, birthdays; saw ____\b\b\b\bnote memo
 --abacus-- yak zebra 1984 b2b ... --- Cat don't
+honour honours honors travelled
 """
 
 # Each word of PROSE: how often it stands there and the kind it counts as.
@@ -104,6 +111,10 @@ CASES = {
     "zebra": (1, "nothing:other"),  # after byte 26
     "Cat": (1, "nothing:capital"),
     "don't": (1, "nothing:apostrophe"),  # the list has only ’
+    "honour": (1, "own:spelling"),  # honor's, its American spelling
+    "honours": (1, "own:spelling"),  # a form's American spelling
+    "honors": (1, "own:form"),  # the American spelling's own form
+    "travelled": (1, "own:spelling"),  # doubled l
 }
 
 

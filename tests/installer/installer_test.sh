@@ -232,6 +232,8 @@ if [[ -f "$index" ]]; then
   summary=$(cd "$work/import" && "$wine64" "$unix_folder/vorbix-import.exe" "$windows_index" \
     2>&1 | tr -d '\r') || fail "vorbix-import.exe failed: $summary"
   holds "$summary" '^Forms added: *[1-9]' || fail "vorbix-import.exe added no forms: $summary"
+  holds "$summary" '^Derivations: *[1-9]' ||
+    fail "vorbix-import.exe added no derived words (english-forms\\wordnet\\data.*): $summary"
   for list in english turkish; do
     cmp -s "$work/import/share/$list" "$unix_folder/share/$list" ||
       fail "vorbix-import.exe made another share\\$list than the installed one"

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vorbix::testing {
 
@@ -12,6 +14,9 @@ std::string ReadFile(const std::filesystem::path& path);
 
 // The names in `folder`, to show what was (or was not) left behind.
 std::set<std::string> Names(const std::filesystem::path& folder);
+
+// The lines of a word list, each without its LF.
+std::vector<std::string> ListLines(std::string_view list);
 
 }  // namespace vorbix::testing
 

@@ -32,7 +32,8 @@ std::optional<std::string> WithTypographicApostrophes(std::string_view english) 
 
 LineAdditions PlanApostropheLines(const std::vector<PlannedLine>& lines, const LineSources&,
                                   LineCounts& counts) {
-  LineAdditions additions = PlanCopyLines(lines, {WithTypographicApostrophes, ApostropheKey});
+  LineAdditions additions =
+      PlanCopyLines(lines, {WithTypographicApostrophes, ApostropheKey}, LineOrigin::kApostrophe);
   counts.apostrophes_added = additions.added.size();
   return additions;
 }

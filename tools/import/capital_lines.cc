@@ -41,7 +41,7 @@ std::optional<std::string> Capitalized(std::string_view english) {
 
 LineAdditions PlanCapitalLines(const std::vector<PlannedLine>& lines, const LineSources&,
                                LineCounts& counts) {
-  LineAdditions additions = PlanCopyLines(lines, {Capitalized, CapitalKey});
+  LineAdditions additions = PlanCopyLines(lines, {Capitalized, CapitalKey}, LineOrigin::kCapital);
   counts.capitals_added = additions.added.size();
   return additions;
 }

@@ -7,7 +7,8 @@
 
 namespace vorbix {
 
-LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriting& rewriting) {
+LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriting& rewriting,
+                            LineOrigin origin) {
   // The last line of each key among the lines already written that way.
   std::unordered_map<std::string_view, std::size_t> last_of_key;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -16,6 +17,7 @@ LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriti
   const TextIndex line_of(lines);
   LineAdditions additions;
   additions.placement = LineAdditions::Placement::kAtAfter;
+  additions.origin = origin;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::optional<std::string> text = rewriting.rewrite(lines[i].english);
     if (!text || line_of.Find(*text)) continue;

@@ -27,7 +27,8 @@ struct Rewriting {
 // finds, unless the dictionary's own lines of that writing begin with it,
 // which come first. The other lines find what they found, since no text of
 // theirs begins a new one.
-LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriting& rewriting);
+LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriting& rewriting,
+                            LineOrigin origin);
 
 }  // namespace vorbix
 

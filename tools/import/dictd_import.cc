@@ -130,6 +130,7 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
 
   LineKinds kinds;
   kinds.morphology = morphology ? &*morphology : nullptr;
+  kinds.related = request.related;
   kinds.contractions = request.contractions;
   kinds.apostrophes = request.apostrophes;
   kinds.capitals = request.capitals;

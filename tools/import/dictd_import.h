@@ -57,6 +57,7 @@ struct ImportRequest {
   // malformed, before anything is written.
   std::optional<MorphologySources> forms = {};
   // Which other kinds of added line are made (LineKinds).
+  bool related = true;
   bool contractions = true;
   bool apostrophes = true;
   bool capitals = true;

@@ -19,7 +19,8 @@ std::string FromFolder(const fs::path& folder, std::string_view path) {
 
 const std::string_view kImportUsage =
     "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
-    "                     [--no-contractions] [--no-apostrophes] [--no-capitals]\n"
+    "                     [--no-related] [--no-contractions] [--no-apostrophes]\n"
+    "                     [--no-capitals]\n"
     "                     INDEX [DICT]\n"
     "Imports a dictd dictionary into the word lists DIR/share/english and\n"
     "DIR/share/turkish, line n of the one paired with line n of the other.\n"
@@ -54,6 +55,9 @@ const std::string_view kImportUsage =
     "             read the forms' data from DIR: DIR/wordnet (WordNet's index\n"
     "             and exception files), DIR/american-english and\n"
     "             DIR/british-english\n"
+    "  --no-related\n"
+    "             add no British spellings, derivations, compounds or hyphenated\n"
+    "             words\n"
     "  --no-contractions\n"
     "             add no English contractions\n"
     "  --no-apostrophes\n"
@@ -90,6 +94,7 @@ ImportRequest MakeImportRequest(const CommandLine& command_line) {
   request.dict_path = FromFolder(folder, files.size() < 2 ? "" : files[1]);
   request.output_folder = folder.empty() ? fs::path(".") : folder;
   request.replace = command_line.Has(kForceFlag);
+  request.related = !command_line.Has(kNoRelatedFlag);
   request.contractions = !command_line.Has(kNoContractionsFlag);
   request.apostrophes = !command_line.Has(kNoApostrophesFlag);
   request.capitals = !command_line.Has(kNoCapitalsFlag);

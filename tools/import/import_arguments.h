@@ -15,10 +15,12 @@ extern const std::string_view kImportUsage;
 // vorbix-import's own options, besides those every program here shares.
 inline constexpr std::string_view kForceFlag = "--force";
 inline constexpr std::string_view kNoFormsFlag = "--no-forms";
+inline constexpr std::string_view kNoRelatedFlag = "--no-related";
 inline constexpr std::string_view kNoContractionsFlag = "--no-contractions";
 inline constexpr std::string_view kNoApostrophesFlag = "--no-apostrophes";
 inline constexpr std::string_view kNoCapitalsFlag = "--no-capitals";
-inline constexpr std::string_view kImportFlags[] = {kForceFlag, kNoFormsFlag, kNoContractionsFlag,
+inline constexpr std::string_view kImportFlags[] = {kForceFlag,         kNoFormsFlag,
+                                                    kNoRelatedFlag,     kNoContractionsFlag,
                                                     kNoApostrophesFlag, kNoCapitalsFlag};
 inline constexpr std::string_view kFormsDataOption = "--forms-data";
 inline constexpr std::string_view kImportOptions[] = {kFormsDataOption};

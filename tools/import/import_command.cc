@@ -65,6 +65,22 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
         << "Lines extended:   " << summary.lines_extended
         << " (irregular forms that are headwords, now showing the other word's entry too)\n";
   }
+  if (!request.related) {
+    out << "Related words:    none (--no-related)\n";
+  } else if (!summary.related_planned) {
+    out << "Related words:    none: they come with the English forms\n";
+  } else {
+    out << "Spellings:        " << summary.spellings_added
+        << " (British spellings, each showing its American spelling's entry)\n"
+        << "Derivations:      " << summary.derivations_added
+        << " (words derived from headwords, each showing the related word's entry)\n"
+        << "Compounds:        " << summary.compounds_added
+        << " (closed compounds, each showing its two parts' entries)\n"
+        << "Hyphenated:       " << summary.hyphenated_added
+        << " (words with hyphens, each showing the word without them or its parts)\n"
+        << "Their forms:      " << summary.related_forms_added
+        << " (inflected forms of those, each showing the word's line)\n";
+  }
   if (!request.contractions) {
     out << "Contractions:     none (--no-contractions)\n";
   } else if (!summary.contractions_planned) {

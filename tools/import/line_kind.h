@@ -44,6 +44,8 @@ struct LineAdditions {
   std::vector<Added> added;
   std::vector<Extended> extended;
   Placement placement = Placement::kSorted;
+  // The kind of the added lines.
+  LineOrigin origin = LineOrigin::kIndex;
 };
 
 // What the import read, for the kinds that add lines from it.
@@ -76,6 +78,16 @@ struct LineCounts {
   // and the contractions added.
   bool contractions_planned = false;
   std::size_t contractions_added = 0;
+  // Whether the words related to the list's were asked for, and the lines
+  // of each kind: British spellings ("honour"), derivations
+  // ("relationship"), closed compounds ("birthday"), hyphenated words
+  // ("well-known"), and the inflected forms of all those ("birthdays").
+  bool related_planned = false;
+  std::size_t spellings_added = 0;
+  std::size_t derivations_added = 0;
+  std::size_t compounds_added = 0;
+  std::size_t hyphenated_added = 0;
+  std::size_t related_forms_added = 0;
   // Lines written with ’ for the ' of a line.
   std::size_t apostrophes_added = 0;
   // Lines written with a capital for the lower-case letter a line begins

@@ -85,8 +85,8 @@ void AddLines(std::vector<PlannedLine>& lines, LineAdditions additions) {
   for (std::size_t i = 0; i <= lines.size(); ++i) {
     for (; next != places.end() && next->before == i; ++next) {
       LineAdditions::Added& added = additions.added[next->added];
-      placed.push_back(
-          {std::move(added.english), std::move(added.entries), std::move(added.shown)});
+      placed.push_back({std::move(added.english), std::move(added.entries), std::move(added.shown),
+                        additions.origin});
     }
     if (i == lines.size()) break;
     place_of_line[i] = placed.size();

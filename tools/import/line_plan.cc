@@ -5,10 +5,15 @@
 
 #include "tools/import/apostrophe_lines.h"
 #include "tools/import/capital_lines.h"
+#include "tools/import/compound_lines.h"
 #include "tools/import/contraction_lines.h"
+#include "tools/import/derivation_lines.h"
 #include "tools/import/form_lines.h"
+#include "tools/import/hyphen_lines.h"
 #include "tools/import/line_placement.h"
 #include "tools/import/printed_head_lines.h"
+#include "tools/import/related_form_lines.h"
+#include "tools/import/spelling_lines.h"
 
 namespace vorbix {
 namespace {
@@ -36,12 +41,18 @@ std::vector<PlannedLine> IndexedLines(const DictdIndex& index, LineCounts& count
 
 LinePlan PlanLines(const DictdIndex& index, std::string_view data, const LineKinds& kinds) {
   const LineSources sources{index, data, kinds.morphology};
+  const bool related = kinds.related && kinds.morphology != nullptr;
   const struct {
     bool wanted;
     LineKind plan;
   } in_order[] = {
       {true, PlanPrintedHeadLines},
       {kinds.morphology != nullptr, PlanInflectedFormLines},
+      {related, PlanSpellingLines},
+      {related, PlanDerivationLines},
+      {related, PlanCompoundLines},
+      {related, PlanHyphenatedLines},
+      {related, PlanRelatedFormLines},
       {kinds.contractions, PlanContractionLines},
       {kinds.apostrophes, PlanApostropheLines},
       {kinds.capitals, PlanCapitalLines},
@@ -51,6 +62,8 @@ LinePlan PlanLines(const DictdIndex& index, std::string_view data, const LineKin
   for (const auto& kind : in_order) {
     if (kind.wanted) AddLines(plan.lines, kind.plan(plan.lines, sources, plan.counts));
   }
+  // The related kinds add to an English list only, as the forms do.
+  plan.counts.related_planned = related && plan.counts.forms_planned;
   return plan;
 }
 

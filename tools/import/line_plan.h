@@ -22,6 +22,9 @@ struct LinePlan {
 struct LineKinds {
   // The inflected forms, from this morphology (none without).
   const EnglishMorphology* morphology = nullptr;
+  // The words related to the list's (spellings, derivations, compounds,
+  // hyphenated words, and their forms): only with the morphology.
+  bool related = true;
   bool contractions = true;
   bool apostrophes = true;
   bool capitals = true;
@@ -37,9 +40,14 @@ struct LineKinds {
 //
 // 1. the printed heads and their alternatives (PlanPrintedHeadLines());
 // 2. the inflected forms (PlanInflectedFormLines());
-// 3. the contractions (PlanContractionLines());
-// 4. the ’ spellings of lines with ' (PlanApostropheLines());
-// 5. the capitals (PlanCapitalLines()).
+// 3. British spellings (PlanSpellingLines());
+// 4. derivations (PlanDerivationLines());
+// 5. closed compounds (PlanCompoundLines());
+// 6. hyphenated words (PlanHyphenatedLines());
+// 7. the forms of the lines of 4 to 6 (PlanRelatedFormLines());
+// 8. the contractions (PlanContractionLines());
+// 9. the ’ spellings of lines with ' (PlanApostropheLines());
+// 10. the capitals (PlanCapitalLines()).
 //
 // A kind adds a line only where no line holds its text, and places it so
 // that every text finds the line it found before, unless it begins the new

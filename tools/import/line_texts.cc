@@ -1,5 +1,6 @@
 #include "tools/import/line_texts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -7,6 +8,21 @@
 
 namespace vorbix {
 namespace {
+
+constexpr std::string_view kPartSeparator = " + ";
+
+// The first sense of what a line shows, up to its second numbered sense or
+// its next entry, with " …" where more follows: a compound's parts are read
+// together ("every: 1. her, her bir … + thing: 1. şey …"), and their whole
+// entries, twice over with the capitals, would make the Turkish list half as
+// long again.
+std::string FirstSense(std::string_view text) {
+  const std::size_t end = std::min(text.find("; 2. "), text.find(kEntrySeparator));
+  if (end == std::string_view::npos) return std::string(text);
+  std::string first(text.substr(0, end));
+  first += " \xE2\x80\xA6";
+  return first;
+}
 
 class Texts {
  public:
@@ -37,7 +53,21 @@ class Texts {
       std::vector<std::string> parts;
       parts.reserve(line.shown.size() + 1);
       parts.push_back(own_[i]);
-      for (const ShownLine& shown : line.shown) parts.push_back(Part(shown));
+      // Parts of a compound, one after another, are one part: "birth: ...
+      // + day: ...".
+      bool after_part = false;
+      for (const ShownLine& shown : line.shown) {
+        std::string part = Part(shown);
+        if (part.empty()) continue;
+        const bool is_part = shown.as == ShownAs::kPartLine;
+        if (is_part && after_part) {
+          parts.back() += kPartSeparator;
+          parts.back() += part;
+        } else {
+          parts.push_back(std::move(part));
+        }
+        after_part = is_part;
+      }
       whole_[i] = JoinEntryTexts(parts);
     }
     state_[i] = State::kDone;
@@ -63,6 +93,14 @@ class Texts {
       }
       case ShownAs::kSameLine:
         return Whole(shown.line);
+      case ShownAs::kRelatedLine: {
+        const std::string& whole = Whole(shown.line);
+        return whole.empty() ? std::string() : "\xE2\x89\x88 " + head + ": " + whole;
+      }
+      case ShownAs::kPartLine: {
+        const std::string& whole = Whole(shown.line);
+        return whole.empty() ? std::string() : head + ": " + FirstSense(whole);
+      }
     }
     return {};
   }

@@ -2,6 +2,7 @@
 #define VORBIX_TOOLS_IMPORT_PLANNED_LINE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ enum class ShownAs {
   // All that the other line shows, byte for byte, and nothing else: the same
   // word written otherwise ("Books" as "books", "don’t" as "don't").
   kSameLine,
+  // "≈ HEAD: TEXT", TEXT all that the other line shows: a word related to it
+  // but not the same ("relationship": "≈ relation: ...").
+  kRelatedLine,
+  // "HEAD: TEXT", TEXT the first sense of all that the other line shows
+  // (with " …" where more follows), joined to a part before it by " + "
+  // rather than " | ": a compound shows its parts ("birthday": "birth: 1.
+  // doğum … + day: 1. gün …").
+  kPartLine,
 };
 
 // Another line (an index into the plan) whose text this one shows.
@@ -31,10 +40,27 @@ struct ShownLine {
 
 // One line of each list: the English text, and what makes the Turkish line:
 // the flattened texts of `entries`, in this order, then those of `shown`.
+// Which kind of line a line is: of the index, or of a kind of added line
+// (LineKinds, in the order the plan runs them).
+enum class LineOrigin : std::uint8_t {
+  kIndex,
+  kPrintedHead,
+  kForm,
+  kSpelling,
+  kDerivation,
+  kCompound,
+  kHyphenated,
+  kRelatedForm,
+  kContraction,
+  kApostrophe,
+  kCapital,
+};
+
 struct PlannedLine {
   std::string english;
   std::vector<const IndexEntry*> entries;
   std::vector<ShownLine> shown;
+  LineOrigin origin = LineOrigin::kIndex;
 };
 
 }  // namespace vorbix

@@ -136,9 +136,12 @@ ImportSummary ImportFreeDict(bool with_forms) {
   request.dict_path = kDataPath;
   request.output_folder = "out";
   request.replace = true;
+  request.related = false;
   request.contractions = false;
   request.apostrophes = false;
   request.capitals = false;
+  // The forms alone: the related words' lines are tested on their own.
+  request.related = false;
   if (with_forms) request.forms = DefaultMorphologySources();
   return ImportDictionary(request);
 }

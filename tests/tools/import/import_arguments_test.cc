@@ -101,5 +101,27 @@ TEST(ImportArgumentsTest, TheFormsData) {
   EXPECT_EQ(ImportOperandsError(both), "--no-forms and --forms-data exclude each other");
 }
 
+// Each --no-KIND option leaves its kind of added line out, and no other.
+TEST(ImportArgumentsTest, EachNoKindOptionLeavesOutItsKind) {
+  const struct {
+    std::string_view flag;
+    bool ImportRequest::*kind;
+  } cases[] = {
+      {"--no-related", &ImportRequest::related},
+      {"--no-contractions", &ImportRequest::contractions},
+      {"--no-apostrophes", &ImportRequest::apostrophes},
+      {"--no-capitals", &ImportRequest::capitals},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    const CommandLine command_line = ParseCommandLine({{c.flag, "x.index"}}, kImportFlags);
+    ASSERT_EQ(command_line.error, "");
+    const ImportRequest request = MakeImportRequest(command_line);
+    for (const auto& other : cases) {
+      EXPECT_EQ(request.*other.kind, other.kind != c.kind) << other.flag;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorbix

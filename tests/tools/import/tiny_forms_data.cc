@@ -43,6 +43,19 @@ MorphologyTexts TinyFormsTexts() {
       "taken take\ntook take\n"};
   texts.exceptions[2] = {"wordnet/adj.exc", "after after\nbetter good well\ncuter cute\n"};
   texts.exceptions[3] = {"wordnet/adv.exc", "best well\n"};
+  // One derivation, of a word that no tiny dictionary holds (dark), so that
+  // the lists made with these data have no derived line.
+  texts.data[0] = {"wordnet/data.noun", std::string(kLicence) +
+                                            "00000010 07 n 01 darkness 0 001 + 00000010 a 0101 "
+                                            "| absence of light  \n"};
+  texts.data[1] = {"wordnet/data.verb", std::string(kLicence) +
+                                            "00000010 29 v 01 walk 0 000 01 + 02 00 "
+                                            "| use one's feet  \n"};
+  texts.data[2] = {"wordnet/data.adj", std::string(kLicence) +
+                                           "00000010 00 a 01 dark 0 001 + 00000010 n 0101 "
+                                           "| devoid of light  \n"};
+  texts.data[3] = {"wordnet/data.adv",
+                   std::string(kLicence) + "00000010 02 r 01 happily 0 000 | in a happy way  \n"};
   texts.spelling_lists.push_back(
       {"american-english",
        "ads\nalbinos\nbared\nbarred\nbook\nbooked\nbooking\nbooks\nboy\nboys\ncutest\nears\n"
@@ -61,6 +74,7 @@ void WriteTinyFormsData(const std::string& folder) {
   };
   for (const NamedText& text : texts.indexes) write(text);
   for (const NamedText& text : texts.exceptions) write(text);
+  for (const NamedText& text : texts.data) write(text);
   for (const NamedText& text : texts.spelling_lists) write(text);
 }
 

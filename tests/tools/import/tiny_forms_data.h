@@ -22,11 +22,13 @@ namespace vorbix::test {
 // a noun too, and shined beside shone, though shin, whose past is shinned,
 // makes it too), a superlative that is also another word's (cutest, of cute
 // beside its irregular "cuter", and of cut), and the plural "its" of the
-// noun "it".
+// noun "it". Their one derivation (darkness, of dark) is of no word of the
+// tiny dictionaries.
 MorphologyTexts TinyFormsTexts();
 
 // Writes TinyFormsTexts() under `folder` as --forms-data reads it:
-// folder/wordnet/index.noun ..., folder/american-english,
+// folder/wordnet/index.noun ..., folder/wordnet/data.noun ...,
+// folder/american-english,
 // folder/british-english.
 void WriteTinyFormsData(const std::string& folder);
 

@@ -37,6 +37,7 @@ constexpr std::string_view kSummary =
     "Heads restored:   5 (printed with punctuation the index leaves out, each a line too)\n"
     "Alternatives:     2 (named in heads that list several, each a line or on its headword's)\n"
     "Forms:            none (--no-forms)\n"
+    "Related words:    none: they come with the English forms\n"
     "Contractions:     none: the list lacks the English words they are made of\n"
     "Apostrophes:      1 (lines with ' written with \u2019 too, each showing what that line "
     "shows)\n"
@@ -185,7 +186,8 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_TRUE(result.out.starts_with(
       "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
-      "                     [--no-contractions] [--no-apostrophes] [--no-capitals]\n"
+      "                     [--no-related] [--no-contractions] [--no-apostrophes]\n"
+      "                     [--no-capitals]\n"
       "                     INDEX [DICT]\n"))
       << result.out;
   // The three kinds of English line.
@@ -195,8 +197,8 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   // Every option, each on a line of its own.
   for (const char* option :
        {"\n  -C DIR  ", "\n  --force  ", "\n  --no-forms\n", "\n  --forms-data DIR\n",
-        "\n  --no-contractions\n", "\n  --no-apostrophes\n", "\n  --no-capitals\n", "\n  --help  ",
-        "\n  --version  ", "\n  --  "}) {
+        "\n  --no-related\n", "\n  --no-contractions\n", "\n  --no-apostrophes\n",
+        "\n  --no-capitals\n", "\n  --help  ", "\n  --version  ", "\n  --  "}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
   result = RunAsGiven({"--no-forms", "--forms-data", "data", "dict/tiny.index"});
@@ -221,8 +223,11 @@ TEST_F(VorbixImportTest, FormsFromTheirDataFolder) {
   folder_.Write("dict/english.dict", dict.Data());
   test::WriteTinyFormsData((folder_.Path() / "dict" / "forms").string());
   // Relative to the folder of -C, as INDEX is; and as --forms-data=DIR too.
-  for (const Args& args : {Args{"-C", "dict", "--forms-data", "forms", "english.index"},
-                           Args{"-C", "dict", "--force", "--forms-data=forms", "english.index"}}) {
+  // These words have no related words' lines: --no-related changes nothing.
+  for (const Args& args :
+       {Args{"-C", "dict", "--forms-data", "forms", "english.index"},
+        Args{"-C", "dict", "--force", "--forms-data=forms", "english.index"},
+        Args{"-C", "dict", "--force", "--no-related", "--forms-data=forms", "english.index"}}) {
     const ProcessResult result = RunAsGiven(args);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     // Each line with its capital.
@@ -253,8 +258,8 @@ TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
   fs::create_directories(program.parent_path());
   fs::copy_file(VORBIX_IMPORT_PATH, program);
   test::WriteTinyFormsData((program.parent_path() / "english-forms").string());
-  const ProcessResult result =
-      test::RunProcess(program.string(), {"dict/english.index"}, {.cwd = folder_.Path()});
+  const ProcessResult result = test::RunProcess(
+      program.string(), {"--no-related", "dict/english.index"}, {.cwd = folder_.Path()});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms added:      28 "), std::string::npos) << result.out;
 #else
@@ -262,7 +267,8 @@ TEST_F(VorbixImportTest, FormsFromTheirUsualPlace) {
   if (!fs::exists(fs::path(usual.wordnet_folder) / "index.noun")) {
     VORBIX_SKIP_IF_MISSING(testing::MissingData{"wordnet-base is not installed"});
   }
-  const ProcessResult result = RunAsGiven({"dict/english.index"});
+  // The forms alone: WordNet's derivations would add "bookable".
+  const ProcessResult result = RunAsGiven({"--no-related", "dict/english.index"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms added:      "), std::string::npos) << result.out;
 #endif
@@ -284,6 +290,15 @@ TEST_F(VorbixImportTest, MissingOrBrokenFormsDataWritesNothing) {
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err, "vorbix-import: " + testing::NativePath("forms/american-english") +
                             ": ends in the middle of a line: the file is cut short\n");
+  // A synset's pointer to one that the data do not hold.
+  test::WriteTinyFormsData("forms");
+  folder_.Write("forms/wordnet/data.verb",
+                "00000010 29 v 01 walk 0 001 + 00000099 n 0101 | use one's feet  \n");
+  result = RunAsGiven({"--forms-data", "forms", "dict/english.index"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "vorbix-import: " + testing::NativePath("forms/wordnet/data.verb") +
+                            ":1: a derivation pointer to a synset or word that " +
+                            testing::NativePath("forms/wordnet/data.noun") + " does not hold\n");
   EXPECT_FALSE(fs::exists(folder_.Path() / "share"));
 }
 
@@ -297,6 +312,7 @@ TEST_F(VorbixImportTest, NoFormsForADictionaryOfAnotherLanguage) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("\nForms:            none: the headwords are not English (0 of 2 "
                             "one-word lines are English words)\n"
+                            "Related words:    none: they come with the English forms\n"
                             "Contractions:     none: the list lacks the English words they are "
                             "made of\n"),
             std::string::npos)

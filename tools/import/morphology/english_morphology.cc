@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "tools/import/morphology/morphology_files.h"
+#include "tools/import/morphology/spelling_rules.h"
 #include "tools/import/utf8_path.h"
 
 #ifdef _WIN32
@@ -28,6 +30,17 @@ int FormKind(std::string_view form, WordClass word_class) {
   if (word_class == WordClass::kVerb && form.ends_with("ing")) return 1;
   if (word_class == WordClass::kAdjective && form.ends_with("st")) return 2;
   return 0;
+}
+
+// The words of `list` that `other` lacks.
+std::unordered_set<std::string> WordsOnlyOf(const std::vector<std::string>& list,
+                                            const std::vector<std::string>& other) {
+  const std::unordered_set<std::string_view> in_other(other.begin(), other.end());
+  std::unordered_set<std::string> only;
+  for (const std::string& word : list) {
+    if (!in_other.contains(word)) only.insert(word);
+  }
+  return only;
 }
 
 std::string InFolder(const std::string& folder, std::string_view file) {
@@ -68,6 +81,9 @@ MorphologyTexts ReadMorphologyTexts(const MorphologySources& sources) {
     const std::string exceptions =
         InFolder(sources.wordnet_folder, std::string(kClassSuffixes[i]) + ".exc");
     texts.exceptions[i] = {exceptions, ReadMorphologyFile(exceptions)};
+    const std::string data =
+        InFolder(sources.wordnet_folder, "data." + std::string(kClassSuffixes[i]));
+    texts.data[i] = {data, ReadMorphologyFile(data)};
   }
   for (const std::string& list : sources.spelling_lists) {
     texts.spelling_lists.push_back({list, ReadMorphologyFile(list)});
@@ -78,15 +94,17 @@ MorphologyTexts ReadMorphologyTexts(const MorphologySources& sources) {
 EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
   EnglishMorphology morphology;
   for (std::size_t i = 0; i < 4; ++i) {
-    for (std::string& lemma :
+    for (WordnetLemma& lemma :
          ParseWordnetIndex(texts.indexes[i].bytes, kPartOfSpeech[i], texts.indexes[i].name)) {
-      morphology.lemmas_[i].insert(std::move(lemma));
+      if (lemma.tagged_senses > 0) morphology.tagged_lemmas_.insert(lemma.text);
+      morphology.lemmas_[i].insert(std::move(lemma.text));
     }
     for (IrregularForm& form :
          ParseExceptionList(texts.exceptions[i].bytes, texts.exceptions[i].name)) {
       if (!IsPlainWord(form.form)) continue;
       for (std::string& base : form.bases) {
         if (base == form.form || !IsPlainWord(base)) continue;
+        morphology.irregular_forms_.insert(form.form);
         std::vector<std::string>& forms = morphology.irregular_forms_of_[i][base];
         if (std::find(forms.begin(), forms.end(), form.form) == forms.end()) {
           forms.push_back(form.form);
@@ -94,11 +112,15 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
       }
     }
   }
+  std::vector<std::vector<std::string>> words_of_lists;
   for (const NamedText& list : texts.spelling_lists) {
-    for (std::string& word : ParseSpellingList(list.bytes, list.name)) {
-      morphology.spellings_.insert(std::move(word));
-    }
+    words_of_lists.push_back(ParseSpellingList(list.bytes, list.name));
+    morphology.spellings_.insert(words_of_lists.back().begin(), words_of_lists.back().end());
   }
+  if (words_of_lists.size() >= 2) {
+    morphology.american_only_ = WordsOnlyOf(words_of_lists[0], words_of_lists[1]);
+  }
+  morphology.derivations_ = Derivations::Parse(texts.data);
   return morphology;
 }
 
@@ -107,6 +129,35 @@ bool EnglishMorphology::IsEnglishWord(std::string_view word) const {
   if (spellings_.contains(key)) return true;
   return std::any_of(lemmas_.begin(), lemmas_.end(),
                      [&key](const auto& lemmas) { return lemmas.contains(key); });
+}
+
+bool EnglishMorphology::IsListedSpelling(std::string_view word) const {
+  return spellings_.contains(std::string(word));
+}
+
+bool EnglishMorphology::IsTaggedLemma(std::string_view word) const {
+  return tagged_lemmas_.contains(std::string(word));
+}
+
+bool EnglishMorphology::IsFormOfAnotherWord(std::string_view word) const {
+  if (irregular_forms_.contains(std::string(word))) return true;
+  // The words whose forms could be `word`, as IsAnotherWord() finds them.
+  for (std::size_t drop = 1; drop <= 4 && drop < word.size(); ++drop) {
+    for (const std::string_view end : {"", "e", "y", "f", "fe", "ie"}) {
+      std::string base(word.substr(0, word.size() - drop));
+      base.append(end);
+      if (base == word || std::none_of(lemmas_.begin(), lemmas_.end(),
+                                       [&base](const auto& of) { return of.contains(base); })) {
+        continue;
+      }
+      const std::vector<WordForm> forms = FormsOf(base);
+      if (std::any_of(forms.begin(), forms.end(),
+                      [word](const WordForm& form) { return form.text == word; })) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool EnglishMorphology::HasIrregularLike(const std::string& word, std::string_view form,
@@ -177,6 +228,42 @@ std::vector<WordForm> EnglishMorphology::FormsOf(std::string_view base) const {
     }
   }
   return forms;
+}
+
+std::vector<SpellingPair> EnglishMorphology::BritishSpellings() const {
+  std::vector<SpellingPair> pairs;
+  for (const std::string& american : american_only_) {
+    for (std::string& british : BritishSpellingCandidates(american)) {
+      // A word of either list that is no American word only is a British
+      // one.
+      if (spellings_.contains(british) && !american_only_.contains(british)) {
+        pairs.push_back({std::move(british), american});
+      }
+    }
+  }
+  std::sort(pairs.begin(), pairs.end(), [](const SpellingPair& a, const SpellingPair& b) {
+    return std::tie(a.british, a.american) < std::tie(b.british, b.american);
+  });
+  return pairs;
+}
+
+std::vector<std::string> EnglishMorphology::HyphenatedLemmas() const {
+  std::vector<std::string> words;
+  for (const auto& lemmas : lemmas_) {
+    for (const std::string& lemma : lemmas) {
+      if (lemma.find('-') == std::string::npos) continue;
+      bool plain = true;
+      for (std::size_t at = 0; plain && at <= lemma.size();) {
+        const std::size_t end = std::min(lemma.find('-', at), lemma.size());
+        plain = IsPlainWord(std::string_view(lemma).substr(at, end - at));
+        at = end + 1;
+      }
+      if (plain) words.push_back(lemma);
+    }
+  }
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
 }
 
 }  // namespace vorbix

@@ -8,14 +8,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "tools/import/morphology/derivations.h"
 #include "tools/import/morphology/inflection_rules.h"
+#include "tools/import/morphology/morphology_files.h"
 
 namespace vorbix {
 
 // Where the data lie: WordNet's database folder (index.noun, index.verb,
-// index.adj, index.adv and the exception lists noun.exc, verb.exc, adj.exc,
-// adv.exc) and the spelling word lists that tell which regular forms are
-// words.
+// index.adj, index.adv, the exception lists noun.exc, verb.exc, adj.exc,
+// adv.exc, and the synsets data.noun, data.verb, data.adj, data.adv) and the spelling word lists
+// that tell which regular forms are words.
 struct MorphologySources {
   std::string wordnet_folder;
   std::vector<std::string> spelling_lists;
@@ -30,15 +32,15 @@ MorphologySources MorphologySourcesIn(const std::string& folder);
 // /usr/share/dict); on Windows the folder english-forms beside the program.
 MorphologySources DefaultMorphologySources();
 
-// The texts of the data files with the names that stand in error messages.
-struct NamedText {
-  std::string name;
-  std::string bytes;
-};
+// The texts of the data files (NamedText).
 struct MorphologyTexts {
   // In the order of the word classes: noun, verb, adjective, adverb.
   std::array<NamedText, 4> indexes;
   std::array<NamedText, 4> exceptions;
+  // WordNet's synsets (data.noun ...), for the derivations.
+  std::array<NamedText, 4> data;
+  // The American list first, then the British one (for the British
+  // spellings: EnglishMorphology::BritishSpellings()).
   std::vector<NamedText> spelling_lists;
 };
 
@@ -54,9 +56,15 @@ struct WordForm {
   bool irregular = false;
 };
 
+// A British spelling and the American spelling of the same word.
+struct SpellingPair {
+  std::string british;
+  std::string american;
+};
+
 // What English morphology the import knows: which words are nouns, verbs,
-// adjectives and adverbs, their irregular forms, and the words of the
-// spelling lists.
+// adjectives and adverbs, their irregular forms, the words of the spelling
+// lists, and which words are derived from which.
 class EnglishMorphology {
  public:
   // Throws ImportError naming the file and line of a malformed text.
@@ -81,6 +89,34 @@ class EnglishMorphology {
   // regular spellings stay: "hanged" beside "hung", "lied" beside "lay".
   std::vector<WordForm> FormsOf(std::string_view base) const;
 
+  // The pairs of spellings that the spelling rules make
+  // (BritishSpellingCandidates()) and the word lists tell apart: the
+  // American spelling a word of the American list that the British one
+  // lacks ("honor", "theater"), the British one a word of the British list
+  // ("honour", and "theatre", which the American list has too). Sorted by
+  // the British spelling, then the American.
+  std::vector<SpellingPair> BritishSpellings() const;
+
+  // WordNet's lemmas written with hyphens ("well-known", "sixty-four"),
+  // those whose parts are all plain words (IsPlainWord()), sorted.
+  std::vector<std::string> HyphenatedLemmas() const;
+
+  // The words of the spelling lists, and whether `word` is one of them.
+  const std::unordered_set<std::string>& ListedSpellings() const { return spellings_; }
+  bool IsListedSpelling(std::string_view word) const;
+
+  // A lemma of WordNet's (of any class) with a sense that WordNet's
+  // sense-tagged texts hold: a word met often enough to stand on its own
+  // ("lace"; not "rep", the fabric).
+  bool IsTaggedLemma(std::string_view word) const;
+
+  // Whether `word` is a form (FormsOf()) of another word: an irregular one
+  // of WordNet's ("gentlemen"), or a regular one of a lemma ("birthdays").
+  bool IsFormOfAnotherWord(std::string_view word) const;
+
+  // The words that WordNet's synsets derive from others by a suffix.
+  const Derivations& derivations() const { return derivations_; }
+
  private:
   // Indexes of lemmas_ and irregular_forms_of_: noun, verb, adjective,
   // adverb.
@@ -97,6 +133,13 @@ class EnglishMorphology {
   std::array<std::unordered_set<std::string>, 4> lemmas_;
   std::array<std::unordered_map<std::string, std::vector<std::string>>, 4> irregular_forms_of_;
   std::unordered_set<std::string> spellings_;
+  // The words of the American list that the British one lacks.
+  std::unordered_set<std::string> american_only_;
+
+  std::unordered_set<std::string> tagged_lemmas_;
+  // Every irregular form, of any word.
+  std::unordered_set<std::string> irregular_forms_;
+  Derivations derivations_;
 };
 
 }  // namespace vorbix

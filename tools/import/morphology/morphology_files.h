@@ -1,6 +1,7 @@
 #ifndef VORBIX_TOOLS_IMPORT_MORPHOLOGY_MORPHOLOGY_FILES_H_
 #define VORBIX_TOOLS_IMPORT_MORPHOLOGY_MORPHOLOGY_FILES_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 namespace vorbix {
 
-// The largest data file read: WordNet's largest index is under 5 MiB.
+// The largest data file read: WordNet's largest, data.noun, is under 15 MiB.
 inline constexpr std::uint64_t kMaxMorphologyFileBytes = std::uint64_t{64} << 20;
 
 // The bytes of the data file at `path` (UTF-8), refused with an ImportError
@@ -17,14 +18,24 @@ inline constexpr std::uint64_t kMaxMorphologyFileBytes = std::uint64_t{64} << 20
 // cut short).
 std::string ReadMorphologyFile(const std::string& path);
 
-// The lemmas of a WordNet index file (index.noun, index.verb, ...): the first
-// field of each line, whose second field must be `part_of_speech` ('n', 'v',
-// 'a' or 'r'); the licence lines at its head, which begin with two blanks,
-// are left out. Lemmas of several words keep their underscores
-// ("ice_cream"). Throws ImportError naming `name` and the line for a line in
-// any other form, and when the file holds no lemma.
-std::vector<std::string> ParseWordnetIndex(std::string_view bytes, char part_of_speech,
-                                           std::string_view name);
+// One lemma of a WordNet index file, and how many of its senses WordNet's
+// sense-tagged texts hold: none for rare words ("rep", the fabric).
+struct WordnetLemma {
+  std::string text;
+  std::uint32_t tagged_senses = 0;
+
+  friend bool operator==(const WordnetLemma&, const WordnetLemma&) = default;
+};
+
+// The lemmas of a WordNet index file (index.noun, index.verb, ...), one a
+// line: "LEMMA POS SYNSETS POINTERS [SYMBOL...] SENSES TAGGED OFFSET...",
+// POS `part_of_speech` ('n', 'v', 'a' or 'r') and POINTERS the number of
+// symbols; the licence lines at its head, which begin with two blanks, are
+// left out. Lemmas of several words keep their underscores ("ice_cream").
+// Throws ImportError naming `name` and the line for a line in any other
+// form, and when the file holds no lemma.
+std::vector<WordnetLemma> ParseWordnetIndex(std::string_view bytes, char part_of_speech,
+                                            std::string_view name);
 
 // One line of a WordNet exception list (noun.exc, verb.exc, ...): an
 // irregular form and the lemmas it is a form of ("axes ax axis").
@@ -42,6 +53,53 @@ std::vector<IrregularForm> ParseExceptionList(std::string_view bytes, std::strin
 // line. Throws ImportError naming `name` and the line for a line that holds a
 // blank, a control byte or nothing, and when the file holds no word.
 std::vector<std::string> ParseSpellingList(std::string_view bytes, std::string_view name);
+
+// The text of a data file with the name that stands in error messages.
+struct NamedText {
+  std::string name;
+  std::string bytes;
+};
+
+// What a WordNet data file (data.noun, data.verb, data.adj, data.adv) tells
+// of its synsets: their words and the derivationally related forms that its
+// pointers name ('+'). The words are views into the file's bytes.
+struct WordnetData {
+  struct Synset {
+    // Its offset (the key that pointers name), its words in
+    // words[first_word, first_word + word_count), and its line in the file.
+    std::uint32_t offset = 0;
+    std::size_t first_word = 0;
+    std::size_t word_count = 0;
+    std::size_t line = 0;
+  };
+  // A derivation pointer from word `source_word` (from 0) of synset
+  // `synset` (of `synsets`) to word `target_word` of the synset at
+  // `target_offset` in the data file of `target_part` ('n', 'v', 'a' or
+  // 'r'), given on line `line`.
+  struct Derivation {
+    std::size_t synset = 0;
+    std::size_t source_word = 0;
+    char target_part = 'n';
+    std::uint32_t target_offset = 0;
+    std::size_t target_word = 0;
+    std::size_t line = 0;
+  };
+  // In the order of the file, which is that of their offsets.
+  std::vector<Synset> synsets;
+  // As the file writes them ("ice_cream", "Darwin"), without an adjective's
+  // marker ("galore(ip)": "galore").
+  std::vector<std::string_view> words;
+  std::vector<Derivation> derivations;
+};
+
+// The synsets of a WordNet data file whose synsets are of `part_of_speech`
+// ('n', 'v', 'a' or 'r'; the adjective file's satellites 's' too), lines
+// "OFFSET LEX_FILE TYPE W_CNT WORD LEX_ID... P_CNT POINTER... [FRAMES] |
+// GLOSS"; the licence lines at its head, which begin with two blanks, are
+// left out. `bytes` must outlive the result. Throws ImportError naming `name`
+// and the line for a line in any other form or of another part of speech,
+// for an offset not above the one before, and when the file holds no synset.
+WordnetData ParseWordnetData(std::string_view bytes, char part_of_speech, std::string_view name);
 
 }  // namespace vorbix
 

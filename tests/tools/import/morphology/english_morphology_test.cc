@@ -102,7 +102,7 @@ TEST(EnglishMorphologyTest, AMalformedFileIsNamedWithItsLine) {
        "wordnet/verb.exc:2: not a line of a WordNet exception list (\"FORM BASE [BASE...]\")"},
       {true, 2, "happy a 1 0 1 0 00001740  \nmasterful\n",
        "wordnet/index.adj:2: not a line of a WordNet index of part of speech 'a' (\"LEMMA a "
-       "...\")"},
+       "SYNSETS POINTERS [SYMBOL...] SENSES TAGGED OFFSET...\")"},
   };
   for (const auto& c : kCases) {
     MorphologyTexts texts = test::TinyFormsTexts();

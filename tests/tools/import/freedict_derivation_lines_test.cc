@@ -1,0 +1,132 @@
+// FreeDict's lists with the lines of the words derived from its words, against
+// the same lists without them: what a reader finds, prefix by prefix.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "tests/support/debian_data.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/temp_folder.h"
+#include "tools/import/dictd_import.h"
+
+namespace vorbix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kIndexPath = "/usr/share/dictd/freedict-eng-tur.index";
+
+struct Lists {
+  std::vector<std::string> english;
+  std::vector<std::string> turkish;
+
+  // For each beginning of each line of `of`, what the first line beginning
+  // with it shows here.
+  std::unordered_map<std::string, std::string> ShownForBeginnings(
+      const std::vector<std::string>& of) const {
+    std::unordered_set<std::string> typed;
+    for (const std::string& line : of) {
+      for (std::size_t length = 1; length <= line.size(); ++length) {
+        typed.insert(line.substr(0, length));
+      }
+    }
+    std::unordered_map<std::string, std::string> shown;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+      for (std::size_t length = 1; length <= english[i].size(); ++length) {
+        const std::string text = english[i].substr(0, length);
+        if (typed.contains(text)) shown.try_emplace(text, turkish[i]);
+      }
+    }
+    return shown;
+  }
+
+  std::optional<std::string> LineOf(const std::string& text) const {
+    for (std::size_t i = 0; i < english.size(); ++i) {
+      if (english[i] == text) return turkish[i];
+    }
+    return std::nullopt;
+  }
+};
+
+std::optional<testing::MissingData> MissingFreeDictOrForms() {
+  if (!fs::exists(kIndexPath)) {
+    return testing::MissingData{"dict-freedict-eng-tur is not installed"};
+  }
+  const MorphologySources forms = DefaultMorphologySources();
+  if (!fs::exists(fs::path(forms.wordnet_folder) / "data.noun")) {
+    return testing::MissingData{"wordnet-base is not installed"};
+  }
+  return std::nullopt;
+}
+
+// FreeDict with the forms, and with or without the related words' lines;
+// none of the written variants, whose tests are their own.
+Lists ImportFreeDict(bool related) {
+  ImportRequest request;
+  request.index_path = kIndexPath;
+  request.output_folder = "out";
+  request.replace = true;
+  request.forms = DefaultMorphologySources();
+  request.related = related;
+  request.contractions = false;
+  request.apostrophes = false;
+  request.capitals = false;
+  ImportDictionary(request);
+  return Lists{testing::ListLines(testing::ReadFile("out/share/english")),
+               testing::ListLines(testing::ReadFile("out/share/turkish"))};
+}
+
+TEST(FreeDictDerivationLinesTest, DerivedWordsShowTheirBaseAndWhatWasFoundStaysFound) {
+  VORBIX_SKIP_IF_MISSING(MissingFreeDictOrForms());
+  const testing::TempFolder folder;
+  const Lists before = ImportFreeDict(false);
+  const Lists after = ImportFreeDict(true);
+
+  // Words FreeDict lacks, each showing the entry of the word it is made of.
+  for (const auto& [word, base] : std::vector<std::pair<std::string, std::string>>{
+           {"relationship", "relation"},
+           {"winner", "win"},
+           {"darkness", "dark"},
+           {"investigation", "investigate"},
+           {"punishment", "punish"},
+           {"attractive", "attract"},
+           {"friendship", "friend"},
+       }) {
+    ASSERT_FALSE(before.LineOf(word)) << word;
+    const std::optional<std::string> shown = after.LineOf(word);
+    ASSERT_TRUE(shown) << word;
+    EXPECT_TRUE(shown->starts_with("≈ " + base + ": " + *before.LineOf(base))) << *shown;
+  }
+
+  // The new lines are of texts that no line held, and every beginning of
+  // every line finds what it found, unless it begins a new line.
+  const std::unordered_set<std::string> old_lines(before.english.begin(), before.english.end());
+  std::vector<std::string> new_lines;
+  for (const std::string& line : after.english) {
+    if (!old_lines.contains(line)) new_lines.push_back(line);
+  }
+  EXPECT_EQ(after.english.size(), before.english.size() + new_lines.size());
+  std::unordered_set<std::string> begin_new;
+  for (const std::string& line : new_lines) {
+    for (std::size_t length = 1; length <= line.size(); ++length) {
+      begin_new.insert(line.substr(0, length));
+    }
+  }
+  const auto was = before.ShownForBeginnings(before.english);
+  const auto is = after.ShownForBeginnings(before.english);
+  std::size_t changed = 0;
+  for (const auto& [text, shown] : was) {
+    if (is.at(text) == shown || begin_new.contains(text)) continue;
+    if (++changed <= 10) ADD_FAILURE() << '"' << text << "\" now shows " << is.at(text);
+  }
+  EXPECT_EQ(changed, 0u);
+}
+
+}  // namespace
+}  // namespace vorbix
