@@ -90,7 +90,9 @@ test::DictdBuilder CompoundWords() {
   for (std::size_t at = 0; at < words.size();) {
     const std::size_t end = std::min(words.find(',', at), words.size());
     const std::string word(words.substr(at, end - at));
-    dict.Add(word, word + "\n1. " + word + "-tr\n");
+    std::string entry = word;
+    entry.append("\n1. ").append(word).append("-tr\n");
+    dict.Add(word, entry);
     at = end + 1;
   }
   // A part of more than one sense shows its first.
