@@ -153,9 +153,7 @@ setsid nice -n 19 scripts/static-analysis.sh >build/static-analysis.log 2>&1 &
 static_analysis=$!
 started_beside=$SECONDS
 scripts/test-installer.sh
-echo "lintian"
 scripts/package.sh build/release
-lintian --fail-on error,warning --display-info --pedantic build/release/vorbix_*.deb
 
 stage "static analysis"
 static_status=0

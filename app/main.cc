@@ -44,12 +44,11 @@ void TForm1::FormClose(gui::CloseAction& /*action*/) { EndingSteps(); }
 void TForm1::FormCreate() {
   OpenWordLists(
       EnglishFile, TurkishFile,
-      [this](std::string_view path, std::string_view message) {
+      [this](std::string_view path, const IOError& error) {
         // The message box keeps its words; which list failed, and why, goes
-        // to standard error as vorbix-lookup says it.
-        std::fprintf(stderr, "%s: %.*s: %.*s\n", Owner().Title().c_str(),
-                     static_cast<int>(path.size()), path.data(), static_cast<int>(message.size()),
-                     message.data());
+        // to standard error.
+        std::fprintf(stderr, "%s: %.*s: %s\n", Owner().Title().c_str(),
+                     static_cast<int>(path.size()), path.data(), error.what());
         Owner().ShowMessage("English or Turkish files can not find!");
       },
       [this] { Owner().RequestTermination(); });

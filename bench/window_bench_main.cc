@@ -131,9 +131,9 @@ int Main(int argc, char** argv) {
   bool opened = true;
   OpenWordLists(
       EnglishFile, TurkishFile,
-      [&](std::string_view path, std::string_view message) {
-        std::fprintf(stderr, "vorbix-window-bench: %.*s: %.*s\n", static_cast<int>(path.size()),
-                     path.data(), static_cast<int>(message.size()), message.data());
+      [&](std::string_view path, const IOError& error) {
+        std::fprintf(stderr, "vorbix-window-bench: %.*s: %s\n", static_cast<int>(path.size()),
+                     path.data(), error.what());
         opened = false;
       },
       [] {});

@@ -48,8 +48,9 @@ std::string MissingFileText(const std::string& path) {
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EWOULDBLOCK:
       throw IOError(io_text::kAccessDenied);
+    case EWOULDBLOCK:
+      throw IOError(io_text::kAccessDenied, IOError::Cause::kHeldByAnotherProgram);
     case ENODEV:
     case ENXIO:
       throw IOError(io_text::kNotARegularFile);

@@ -28,9 +28,10 @@ namespace {
     // A folder opened as a file is refused with ERROR_ACCESS_DENIED, as on
     // Linux; ERROR_SHARING_VIOLATION is a file that another open holds.
     case ERROR_ACCESS_DENIED:
+      throw IOError(io_text::kAccessDenied);
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-      throw IOError(io_text::kAccessDenied);
+      throw IOError(io_text::kAccessDenied, IOError::Cause::kHeldByAnotherProgram);
     default:
       throw IOError(SystemText(error));
   }

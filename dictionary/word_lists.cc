@@ -19,10 +19,12 @@ bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& repo
     current = kEnglishPath;
     RefuseBrokenImport(english, turkish);
     return true;
+  } catch (const IOError& error) {
+    report(current, error);
   } catch (const std::exception& error) {
-    report(current, error.what());
+    report(current, IOError(error.what()));
   } catch (...) {
-    report(current, "Unknown error");
+    report(current, IOError("Unknown error"));
   }
   CloseWordLists(english, turkish);
   request_termination();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "dictionary/io_error.h"
 #include "dictionary/word_list.h"
 
 namespace vorbix {
@@ -13,8 +14,9 @@ inline constexpr std::string_view kEnglishPath = "share/english";
 inline constexpr std::string_view kTurkishPath = "share/turkish";
 
 // Called when a list cannot be opened at start-up, with the path of that list
-// and the error's text.
-using OpenFailure = std::function<void(std::string_view path, std::string_view message)>;
+// and the error (an exception of another kind comes as an IOError with its
+// text).
+using OpenFailure = std::function<void(std::string_view path, const IOError& error)>;
 
 // The start-up opening: binds and opens `english`, then `turkish`. When any
 // of it fails, or an import broke off (RefuseBrokenImport()), calls `report`, closes whichever list

@@ -11,31 +11,43 @@
 set -euo pipefail
 
 # The sets, each the one before and more:
-#   --run    what ./run.sh takes: building vorbix, vorbix-lookup and
-#            vorbix-import (no tests, no benchmarks), starting the window and
-#            importing FreeDict's English-Turkish dictionary;
-#   --linux  and what the Linux builds with their tests and benchmarks, the
-#            format check and the Debian package's build take;
-#   (none)   and the rest: the Windows builds and the installer under Wine
-#            (which adds the i386 architecture and bookworm-backports), the
-#            fuzzers, static analysis and lintian.
+#   --run      what ./run.sh takes: building vorbix, vorbix-lookup and
+#              vorbix-import (no tests, no benchmarks), starting the window
+#              and importing FreeDict's English-Turkish dictionary;
+#   --linux    and what the Linux builds with their tests and benchmarks, the
+#              format check and the Debian package's build take;
+#   (none)     and the rest: the Windows builds and the installer under Wine
+#              (which adds the i386 architecture and bookworm-backports), the
+#              fuzzers, static analysis and lintian.
 # --rest is the last set's own part, without the others: ./test.sh installs
 # it in the background while the release build compiles, so nothing that
 # the format check or the release build configures, builds or runs may need
 # one of its packages (./test.sh configures that build before it starts
 # installing them, so that a configure that does fails on a fresh machine).
-run_packages=(
+# --package is what scripts/package.sh takes apart from those: building the
+# programs and their lists (no tests), making the Debian package and checking
+# it with lintian; no architecture and no apt source is added.
+build_packages=(
   g++ cmake make zlib1g-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-dejavu-core xdotool
+  qt6-base-dev qt6-base-dev-tools libgl-dev
   scdoc dict-freedict-eng-tur
   wordnet-base wamerican wbritish
+)
+run_packages=(
+  "${build_packages[@]}"
+  qt6-qpa-plugins fonts-dejavu-core xdotool
+)
+# CPack reads the programs' libraries with file and dpkg-shlibdeps.
+package_packages=(
+  "${build_packages[@]}"
+  dpkg-dev file lintian
 )
 linux_packages=(
   pkg-config git clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick openbox x11-xkb-utils x11-utils
   python3 hyperfine time
-  dpkg-dev man-db appstream desktop-file-utils
+  dpkg-dev file man-db appstream desktop-file-utils
   python3-pyatspi at-spi2-core dbus-daemon
   binutils-mingw-w64-i686
   # The README's example of another dictionary, which the tests import: its
@@ -54,14 +66,15 @@ other_packages=(
 qemu_package=qemu-user-static
 qemu_suite=bookworm-backports
 
-# scripts/install-deps.sh [--run | --linux | --rest]
+# scripts/install-deps.sh [--run | --linux | --rest | --package]
 case ${1:-} in
   "") packages=("${run_packages[@]}" "${linux_packages[@]}" "${other_packages[@]}") rest=1 ;;
   --run) packages=("${run_packages[@]}") rest=0 ;;
   --linux) packages=("${run_packages[@]}" "${linux_packages[@]}") rest=0 ;;
   --rest) packages=("${other_packages[@]}") rest=1 ;;
+  --package) packages=("${package_packages[@]}") rest=0 ;;
   *)
-    echo "usage: scripts/install-deps.sh [--run | --linux | --rest]" >&2
+    echo "usage: scripts/install-deps.sh [--run | --linux | --rest | --package]" >&2
     exit 2
     ;;
 esac

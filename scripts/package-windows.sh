@@ -173,9 +173,10 @@ vorbix.exe            the dictionary window. Double-click it: it reads the
                       the folder it is started in, which Explorer makes the
                       program's own folder).
 vorbix-lookup.exe     the dictionary on the command line, from a Command
-                      Prompt in this folder:
+                      Prompt in any folder: where the folder has no
+                      share\english, it reads the lists in share\ beside it.
                           vorbix-lookup apple book
-                          vorbix-lookup -C C:\path\to\vorbix apple
+                          vorbix-lookup -C C:\path\to\my\lists apple
                       vorbix-lookup --help tells the rest.
 vorbix-import.exe     turns a dictd dictionary (.index and .dict.dz) into the
                       two word lists: vorbix-import --help.

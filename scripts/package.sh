@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Sets up everything that is missing, builds the program with the flags that
-# Debian builds its own packages with (scripts/debian-build-flags.sh) and
-# with FreeDict's English-Turkish word lists, and makes the Debian package
-# build/package/vorbix_<version>_<arch>.deb. Install it with
+# Installs what building and checking the package takes and is missing
+# (scripts/install-deps.sh --package: no Windows or analysis tools), builds
+# the program with the flags that Debian builds its own packages with
+# (scripts/debian-build-flags.sh) and with FreeDict's English-Turkish word
+# lists, makes the Debian package build/package/vorbix_<version>_<arch>.deb
+# and checks it with lintian: an error or a warning fails it; the
+# informational and pedantic tags that remain are shown, and
+# docs/packaging.md says why each of them stays. Install it with
 #   sudo apt-get install ./build/package/vorbix_*.deb
 #
 # scripts/package.sh BUILD_DIR packages the build in BUILD_DIR instead (and
 # writes the package there): ./test.sh packages the release build that it has
 # just tested, rather than building the same sources once more. A build made
 # with other flags is built again with Debian's first; its other settings
-# (its tests, say) stay as they are.
+# (its tests, say) stay as they are, and the packages that they need must be
+# there already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=${1:-build/package}
-scripts/install-deps.sh
+scripts/install-deps.sh --package
 
 mapfile -t flags < <(scripts/debian-build-flags.sh)
 if [[ -f $dir/CMakeCache.txt ]]; then
@@ -28,3 +33,5 @@ cmake --build "$dir" -j "$(nproc)"
 rm -f "$dir"/*.deb
 (cd "$dir" && cpack -G DEB)
 ls "$dir"/*.deb
+echo "lintian"
+lintian --fail-on error,warning --display-info --pedantic "$dir"/vorbix_*.deb

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace vorbix {
 
@@ -42,5 +44,33 @@ std::string EnterFolder(const std::string& folder) {
 }
 
 #endif
+
+namespace {
+
+std::string Utf8Text(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+}  // namespace
+
+std::string CurrentFolderText() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::string() : Utf8Text(folder);
+}
+
+std::string RunningProgramFolder() {
+#ifdef _WIN32
+  const std::string program = RunningProgramPath();
+  if (program.empty()) return "";
+  const std::filesystem::path path(std::u8string(program.begin(), program.end()));
+#else
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "";
+#endif
+  return Utf8Text(path.parent_path());
+}
 
 }  // namespace vorbix

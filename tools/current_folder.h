@@ -10,6 +10,14 @@ namespace vorbix {
 // directory", "Not a directory", "Permission denied", ...).
 std::string EnterFolder(const std::string& folder);
 
+// The current directory's full path in UTF-8, for messages; "" when the
+// system cannot tell it.
+std::string CurrentFolderText();
+
+// The folder that holds the running program's file, in UTF-8; "" when the
+// system cannot tell it.
+std::string RunningProgramFolder();
+
 }  // namespace vorbix
 
 #endif  // VORBIX_TOOLS_CURRENT_FOLDER_H_

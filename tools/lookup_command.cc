@@ -11,6 +11,7 @@
 #include "dictionary/word_list.h"
 #include "dictionary/word_lists.h"
 #include "tools/current_folder.h"
+#include "tools/installed_lists.h"
 #include "tools/program.h"
 
 namespace vorbix {
@@ -21,8 +22,11 @@ const std::string_view kLookupUsage =
     "folder and prints the Turkish line paired with the first English line\n"
     "that begins with WORD, or an empty line when none does. With no WORD,\n"
     "reads words from standard input, one per line, and answers each at once.\n"
+    "When the current folder has no share/english, the lists installed with\n"
+    "the program are read.\n"
     "\n"
-    "  -C DIR     change to DIR before opening the word lists\n"
+    "  -C DIR     change to DIR before opening the word lists (DIR's, never\n"
+    "             the installed ones)\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "  --         end of options: every later argument is a word\n"
@@ -92,13 +96,17 @@ int AnswerWords(std::span<const std::string_view> words, WordList& english, Word
 int RunLookupCommand(const CommandLine& command_line, std::istream& in, std::ostream& out,
                      std::ostream& err) {
   if (!EnterDirectories(command_line, err)) return kExitTrouble;
+  // An installed vorbix-lookup works from any folder, as the installed
+  // window does (its launcher enters the same folder); -C names the lists.
+  const ListsPlace place =
+      ChooseListsFolder(command_line.directories.empty(), InstalledListsFolder());
 
   WordList english;
   WordList turkish;
   const bool opened = OpenWordLists(
       english, turkish,
-      [&err](std::string_view path, std::string_view message) {
-        err << kProgram << path << ": " << message << '\n';
+      [&](std::string_view path, const IOError& error) {
+        err << kProgram << DescribeListError(place, path, error) << '\n';
       },
       [] {});
   if (!opened) return kExitTrouble;
@@ -111,11 +119,13 @@ int RunLookupCommand(const CommandLine& command_line, std::istream& in, std::ost
     // was; a failed read leaves both open and the error unattributed.
     err << kProgram;
     if (!english.IsOpen()) {
-      err << english.Path() << ": ";
+      err << DescribeListError(place, english.Path(), e);
     } else if (!turkish.IsOpen()) {
-      err << turkish.Path() << ": ";
+      err << DescribeListError(place, turkish.Path(), e);
+    } else {
+      err << e.what();
     }
-    err << e.what() << '\n';
+    err << '\n';
     status = kExitTrouble;
   }
   CloseWordLists(english, turkish);

@@ -47,6 +47,36 @@ TEST_F(WordListStateTest, OpenFailuresNameTheCause) {
   EXPECT_FALSE(std::filesystem::exists("share/missing")) << "an open must never create a file";
 }
 
+// "Access denied" is what a held list and a folder in a list's place both
+// say; the error's cause tells them apart, for a program that explains it.
+TEST_F(WordListStateTest, AHeldListIsToldApartFromOtherRefusals) {
+  folder_.Write("share/english", "apple\n");
+  std::filesystem::create_directory("share/folder");
+  WordList holder;
+  holder.Bind("share/english");
+  holder.Open();
+  const struct {
+    const char* path;
+    IOError::Cause cause;
+  } cases[] = {
+      {"share/english", IOError::Cause::kHeldByAnotherProgram},
+      {"share/folder", IOError::Cause::kOther},
+      {"share/missing", IOError::Cause::kOther},
+  };
+  for (const auto& c : cases) {
+    list_.Bind(c.path);
+    try {
+      list_.Open();
+      ADD_FAILURE() << c.path << " opened";
+    } catch (const IOError& error) {
+      EXPECT_EQ(error.cause(), c.cause) << c.path << ": " << error.what();
+    }
+  }
+  holder.Close();
+  list_.Bind("share/english");
+  list_.Open();
+}
+
 // Windows has no mode bits to take away, and no fork() or FIFO: its own
 // refusals are in windows_files_test.cc.
 #ifndef _WIN32
@@ -67,7 +97,13 @@ TEST_F(WordListStateTest, UnreadableFileIsAccessDenied) {
     std::string text = "readable: " + readable.ReadLine();
     WordList unreadable;
     unreadable.Bind("share/english");
-    text += ", unreadable: " + ErrorOf([&] { unreadable.Open(); });
+    try {
+      unreadable.Open();
+    } catch (const IOError& error) {
+      text += std::string(", unreadable: ") + error.what();
+      // Not to be explained as a list that another program holds.
+      if (error.cause() != IOError::Cause::kOther) text += " (held)";
+    }
     if (unreadable.IsOpen()) text += ", left open";
     return text;
   });

@@ -29,8 +29,8 @@ class WordListsTest : public ::testing::Test {
   bool Open() {
     return OpenWordLists(
         english_, turkish_,
-        [this](std::string_view path, std::string_view message) {
-          reports_.push_back(std::string(path) + ": " + std::string(message));
+        [this](std::string_view path, const IOError& error) {
+          reports_.push_back(std::string(path) + ": " + error.what());
         },
         [this] { ++terminations_; });
   }

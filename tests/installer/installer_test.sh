@@ -4,7 +4,8 @@
 # shortcut, uninstall entry), the version information of every program, the
 # installed vorbix.exe started from its shortcut and finding a word in the
 # installed lists, Setup and the uninstaller stopping without a change while
-# vorbix.exe or vorbix-lookup.exe runs, a second install over the first that
+# vorbix.exe or vorbix-lookup.exe runs (started from a folder without lists,
+# which answers from the installed ones), a second install over the first that
 # keeps the word lists the user replaced and removes a file that only the
 # earlier version had, a silent uninstall that keeps and names a changed
 # list, its pair and the files the user added, an install into a
@@ -294,9 +295,11 @@ step "the uninstaller stops while vorbix-lookup.exe runs"
 # vorbix-lookup answers words from standard input until its end, which comes
 # once a line is written to $work/stop (or, should the test fail first, after
 # ten minutes). Only that feeder holds the input open: the processes that Wine
-# starts for the uninstaller would keep it open too.
+# starts for the uninstaller would keep it open too. It is started from a
+# folder without share\, as from a Command Prompt in the user's own folder:
+# it answers from the installed lists beside it.
 mkfifo "$work/words" "$work/stop"
-(cd "$unix_folder" && exec "$wine64" "$unix_folder/vorbix-lookup.exe" <"$work/words" \
+(cd "$work" && exec "$wine64" "$unix_folder/vorbix-lookup.exe" <"$work/words" \
   >"$work/answers" 2>/dev/null) &
 lookup_pid=$!
 {

@@ -19,7 +19,9 @@ if(NOT count EQUAL 1)
 endif()
 
 execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
-foreach(path ./usr/bin/vorbix ./usr/bin/vorbix-lookup ./usr/bin/vorbix-import
+# /usr/bin/vorbix is the launcher of the program in /usr/libexec/vorbix.
+foreach(path ./usr/bin/vorbix ./usr/libexec/vorbix/vorbix ./usr/bin/vorbix-lookup
+             ./usr/bin/vorbix-import
              ./usr/share/applications/vorbix.desktop
              ./usr/share/vorbix/share/english ./usr/share/vorbix/share/turkish
              ./usr/share/icons/hicolor/256x256/apps/vorbix.png

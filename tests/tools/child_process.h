@@ -51,6 +51,10 @@ class ChildProcess {
   // Closes the child's input, collects the rest of its output and waits for
   // it to end.
   ProcessResult Finish(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+#ifndef _WIN32
+  // The child's process id, for what the test reads of it in /proc.
+  pid_t Pid() const { return pid_; }
+#endif
 
  private:
   void Kill();

@@ -43,14 +43,35 @@ constexpr std::string_view kUsage =
     "folder and prints the Turkish line paired with the first English line\n"
     "that begins with WORD, or an empty line when none does. With no WORD,\n"
     "reads words from standard input, one per line, and answers each at once.\n"
+    "When the current folder has no share/english, the lists installed with\n"
+    "the program are read.\n"
     "\n"
-    "  -C DIR     change to DIR before opening the word lists\n"
+    "  -C DIR     change to DIR before opening the word lists (DIR's, never\n"
+    "             the installed ones)\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "  --         end of options: every later argument is a word\n"
     "\n"
     "Exit status: 0 when every word was found, 1 when at least one was not,\n"
     "2 when a word list cannot be opened or read, or on a usage error.\n";
+
+// `path` as the programs name the folders they find: full, in the system's
+// separators, without "." or "..".
+std::string FolderText(const fs::path& path) {
+  const std::u8string utf8 = path.lexically_normal().make_preferred().u8string();
+  std::string text(utf8.begin(), utf8.end());
+  if (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+  return text;
+}
+
+// Where the built program looks for the lists installed with it.
+const std::string kBuiltProgramsLists =
+    FolderText(fs::path(VORBIX_LOOKUP_PATH).parent_path() / VORBIX_LISTS_FROM_PROGRAM / "share");
+
+// What the held-list error adds to "PATH: Access denied".
+constexpr std::string_view kHeldByAnotherProgram =
+    ": the list is open in another program (a Vorbix window or an import); close it or use -C "
+    "with other lists\n";
 
 class VorbixLookupTest : public ::testing::Test {
  protected:
@@ -235,17 +256,24 @@ TEST_F(VorbixLookupTest, AnswersEachInputLineBeforeTheNextArrives) {
   EXPECT_EQ(result.exit_code, 1);
 }
 
+// Each error names the list and says what it means to the user: in which
+// folders a missing list was looked for, and that a held one is held.
 TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
+  const std::string here = FolderText(root_);
+  const std::string share = FolderText(root_ / "share");
   const struct {
     std::string_view name;
     std::function<void()> set_up;
-    std::string_view err;
+    std::string err;
   } cases[] = {
-      {"no share folder", [] {}, "vorbix-lookup: share/english: Invalid filename\n"},
+      {"no share folder", [] {},
+       "vorbix-lookup: share/english: Invalid filename: no folder share in " + here +
+           ", nor are lists installed in " + kBuiltProgramsLists + "\n"},
       {"no English list", [&] { WriteFile(root_ / "share" / "turkish", kTurkish); },
-       "vorbix-lookup: share/english: File not found\n"},
+       "vorbix-lookup: share/english: File not found: not in " + share +
+           ", nor are lists installed in " + kBuiltProgramsLists + "\n"},
       {"no Turkish list", [&] { WriteFile(root_ / "share" / "english", kEnglish); },
-       "vorbix-lookup: share/turkish: File not found\n"},
+       "vorbix-lookup: share/turkish: File not found: not in " + share + "\n"},
       {"English list is a folder",
        [&] {
          fs::create_directories(root_ / "share" / "english");
@@ -257,7 +285,7 @@ TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
          WriteLists(root_);
          Hold(root_ / "share" / "turkish");
        },
-       "vorbix-lookup: share/turkish: Access denied\n"},
+       "vorbix-lookup: share/turkish: Access denied" + std::string(kHeldByAnotherProgram)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,12 +304,13 @@ TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
 // Windows refuses to delete a list that is open, and has no /dev/full.
 #ifndef _WIN32
 TEST_F(VorbixLookupTest, ListThatVanishesDuringASessionEndsWithItsPathAndError) {
+  const std::string share = FolderText(root_ / "share");
   const struct {
     std::string_view removed;
-    std::string_view err;
+    std::string err;
   } cases[] = {
-      {"english", "vorbix-lookup: share/english: File not found\n"},
-      {"turkish", "vorbix-lookup: share/turkish: File not found\n"},
+      {"english", "vorbix-lookup: share/english: File not found: not in " + share + "\n"},
+      {"turkish", "vorbix-lookup: share/turkish: File not found: not in " + share + "\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.removed);
@@ -324,6 +353,56 @@ TEST_F(VorbixLookupTest, InputOrOutputThatFailsIsAnError) {
 }
 
 #endif
+
+// The program as an install lays it out, in a folder of the test's own: the
+// lists installed with it are where it looks when the current folder has
+// none (a copy of the program, since it finds them from its own place).
+TEST_F(VorbixLookupTest, ListsInstalledWithTheProgramServeFoldersWithoutLists) {
+  const fs::path bin = root_ / "prefix" / "bin";
+  fs::create_directories(bin);
+  const fs::path program = bin / fs::path(VORBIX_LOOKUP_PATH).filename();
+  fs::copy_file(fs::path(VORBIX_LOOKUP_PATH), program);
+  const fs::path installed = bin / VORBIX_LISTS_FROM_PROGRAM;
+  WriteLists(installed);
+  WriteLists(root_ / "own", "book\n", "kendi kitabım\n");
+  fs::create_directories(root_ / "empty" / "share");
+  auto run = [&](const fs::path& folder, const Args& args) {
+    return test::RunProcess(program.string(), args, {.cwd = folder});
+  };
+
+  ProcessResult result = run(root_, {"book", "apple"});
+  EXPECT_EQ(result.out, "kitap\nelma\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_code, 0);
+  // Also where share/ is there but has no English list.
+  result = run(root_ / "empty", {"book"});
+  EXPECT_EQ(result.out, "kitap\n");
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  // A folder's own lists come first.
+  result = run(root_ / "own", {"book"});
+  EXPECT_EQ(result.out, "kendi kitabım\n");
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  // -C names the lists, and gets no others.
+  result = run(root_, {"-C", "empty", "book"});
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "vorbix-lookup: share/english: File not found: not in " +
+                            FolderText(root_ / "empty" / "share") + "\n");
+  EXPECT_EQ(result.exit_code, 2);
+
+  // Errors of the installed lists name them in full.
+  const std::string installed_english = FolderText(installed / "share" / "english");
+  Hold(installed / "share" / "english");
+  result = run(root_, {"book"});
+  EXPECT_EQ(result.err, "vorbix-lookup: " + installed_english + ": Access denied" +
+                            std::string(kHeldByAnotherProgram));
+  EXPECT_EQ(result.exit_code, 2);
+  Release();
+  fs::remove(installed / "share" / "turkish");
+  result = run(root_, {"book"});
+  EXPECT_EQ(result.err,
+            "vorbix-lookup: " + FolderText(installed / "share" / "turkish") + ": File not found\n");
+  EXPECT_EQ(result.exit_code, 2);
+}
 
 TEST_F(VorbixLookupTest, UsageErrorsGoToStandardErrorWithTheUsage) {
   WriteLists(root_);

@@ -67,8 +67,10 @@ class ImportCrashTest : public ::testing::Test {
 
   // Whether `answer` is vorbix-lookup's for a list that is not there.
   static bool NoList(const std::string& answer) {
+    // The error goes on to say where the list was looked for.
     return answer.starts_with("status 2\nout:\nerr:\nvorbix-lookup: share/") &&
-           (answer.ends_with(": File not found\n") || answer.ends_with(": Invalid filename\n"));
+           (answer.find(": File not found: ") != std::string::npos ||
+            answer.find(": Invalid filename: ") != std::string::npos);
   }
 
   // Crashes the import at each step in turn, over the old pair with --force

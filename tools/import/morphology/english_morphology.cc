@@ -4,13 +4,10 @@
 #include <filesystem>
 #include <tuple>
 
+#include "tools/current_folder.h"
 #include "tools/import/morphology/morphology_files.h"
 #include "tools/import/morphology/spelling_rules.h"
 #include "tools/import/utf8_path.h"
-
-#ifdef _WIN32
-#include "platform/windows_text.h"
-#endif
 
 namespace vorbix {
 namespace {
@@ -47,15 +44,6 @@ std::string InFolder(const std::string& folder, std::string_view file) {
   return PathText(Utf8Path(folder) / Utf8Path(std::string(file)));
 }
 
-#ifdef _WIN32
-// The folder that holds the running program.
-std::string ProgramFolder() {
-  const std::string program = RunningProgramPath();
-  if (program.empty()) return ".";
-  return PathText(Utf8Path(program).parent_path());
-}
-#endif
-
 }  // namespace
 
 MorphologySources MorphologySourcesIn(const std::string& folder) {
@@ -65,7 +53,9 @@ MorphologySources MorphologySourcesIn(const std::string& folder) {
 
 MorphologySources DefaultMorphologySources() {
 #ifdef _WIN32
-  return MorphologySourcesIn(InFolder(ProgramFolder(), "english-forms"));
+  const std::string program_folder = RunningProgramFolder();
+  return MorphologySourcesIn(
+      InFolder(program_folder.empty() ? "." : program_folder, "english-forms"));
 #else
   return {"/usr/share/wordnet",
           {"/usr/share/dict/american-english", "/usr/share/dict/british-english"}};
