@@ -15,8 +15,8 @@
 #   - what the import's added lines cost on the FreeDict lists: their sizes,
 #     the import's time, vorbix-lookup's time for a word that matches nothing
 #     and for the last line, its peak memory, and the window's keystroke
-#     times, without them, with the English forms, and with all of them
-#     (contractions, ’ spellings and capitals too).
+#     times, without them, with the English forms, with the related words
+#     too, and with all of them (contractions, ’ spellings and capitals too).
 # The generated lists go to a temporary folder that is removed afterwards.
 #
 #   bench/perf.sh [--build DIR] [--lines N] [--runs N]
@@ -151,28 +151,31 @@ fi
 
 echo
 echo "== The added lines on the FreeDict lists"
-# Three pairs: only the lines of the index and its printed heads ("plain"),
-# with the English forms ("forms"), and with everything the import adds by
-# default: contractions, ’ spellings and capitals too ("all").
+# Four pairs: only the lines of the index and its printed heads ("plain"),
+# with the English forms ("forms"), with the related words too (spellings,
+# derivations, compounds, hyphenated words: "related"), and with everything
+# the import adds by default: contractions, ’ spellings and capitals too
+# ("all").
 index=/usr/share/dictd/freedict-eng-tur.index
 variants=(--no-contractions --no-apostrophes --no-capitals)
 declare -A import_options=(
   [plain]="--no-forms ${variants[*]}"
-  [forms]="${variants[*]}"
+  [forms]="--no-related ${variants[*]}"
+  [related]="${variants[*]}"
   [all]=""
 )
-kinds=(plain forms all)
+kinds=(plain forms related all)
 if [ ! -x "$bin/tools/vorbix-import" ] || [ ! -f "$index" ]; then
   echo "skipped: vorbix-import is not built or $index is missing"
-elif ! mkdir -p "$tmp/plain" "$tmp/forms" "$tmp/all" ||
+elif ! mkdir -p "$tmp/plain" "$tmp/forms" "$tmp/related" "$tmp/all" ||
   ! "$bin/tools/vorbix-import" -C "$tmp/all" --force "$index" >"$tmp/all.log" 2>&1; then
   echo "skipped: vorbix-import failed: $(tail -1 "$tmp/all.log")"
 else
-  for kind in plain forms; do
+  for kind in plain forms related; do
     # shellcheck disable=SC2086 # the options are words
     "$bin/tools/vorbix-import" -C "$tmp/$kind" --force ${import_options[$kind]} "$index" >/dev/null
   done
-  grep -E '^(Lines written|Forms added|Lines extended|Contractions|Apostrophes|Capitals):' \
+  grep -E '^(Lines written|Forms added|Lines extended|Spellings|Derivations|Compounds|Hyphenated|Their forms|Contractions|Apostrophes|Capitals):' \
     "$tmp/all.log" | sed 's/^/  /'
   printf '  %-16s %8s %12s %12s\n' lists lines "English B" "Turkish B"
   for kind in "${kinds[@]}"; do
@@ -200,7 +203,7 @@ PY
   for kind in "${kinds[@]}"; do
     kib=$( (/usr/bin/time -v "$lookup" -C "$tmp/$kind" zzzzzz 2>&1 >/dev/null || true) |
       sed -n 's/.*Maximum resident set size (kbytes): //p')
-    printf '  peak memory of vorbix-lookup, no match, %-6s %7s KiB\n' "$kind:" "$kib"
+    printf '  peak memory of vorbix-lookup, no match, %-8s %7s KiB\n' "$kind:" "$kib"
   done
   if [ -x "$bin/bench/vorbix-window-bench" ]; then
     for kind in "${kinds[@]}"; do

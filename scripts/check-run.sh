@@ -50,6 +50,9 @@ english=$(build/release/tools/vorbix-lookup English) || fail "vorbix-lookup foun
 [[ $english == "1. ingiliz, ingilizce"* ]] || fail "\"English\" shows \"$english\""
 dont=$(build/release/tools/vorbix-lookup "Don’t") || fail "vorbix-lookup found no \"Don’t\""
 [[ $dont == "do: "*" | not: "* ]] || fail "\"Don’t\" shows \"$dont\", not the entries of do and not"
+# And the words listed under another: a compound's parts.
+birthday=$(build/release/tools/vorbix-lookup birthday) || fail "vorbix-lookup found no \"birthday\""
+[[ $birthday == "birth: "*" + day: "* ]] || fail "\"birthday\" shows \"$birthday\", not its parts' entries"
 
 # Nothing of the tests', Windows' or the packages' set was installed, and the
 # machine's architectures and apt sources are as they were.

@@ -15,6 +15,7 @@
 #include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/freedict_data.h"
 #include "tools/import/dictd_import.h"
 
 namespace vorbix {
@@ -77,13 +78,11 @@ std::optional<Lists> ImportFreeDict(bool related) {
                LinesOf(testing::ReadFile("out/share/turkish"))};
 }
 
-constexpr const char* kMissing =
-    "dict-freedict-eng-tur, wordnet-base or wamerican is not installed";
-
 TEST(FreeDictCompoundLinesTest, CompoundsShowTheirPartsAndFalseSplitsAreNotMade) {
   const testing::TempFolder folder;
+  VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   const std::optional<Lists> lists = ImportFreeDict(true);
-  if (!lists) VORBIX_SKIP_IF_MISSING(testing::MissingData{kMissing});
+  ASSERT_TRUE(lists);
   const std::vector<std::string> words = {
       "everything", "birthday", "girlfriend", "airport", "bathroom", "baseball",     "grandmother",
       "birthdays",  "replace",  "humour",     "others",  "explore",  "relationships"};
@@ -116,9 +115,10 @@ TEST(FreeDictCompoundLinesTest, CompoundsShowTheirPartsAndFalseSplitsAreNotMade)
 
 TEST(FreeDictCompoundLinesTest, WhatWasFoundStaysFoundUnlessItBeginsANewLine) {
   const testing::TempFolder folder;
+  VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   const std::optional<Lists> before = ImportFreeDict(false);
-  if (!before) VORBIX_SKIP_IF_MISSING(testing::MissingData{kMissing});
   const std::optional<Lists> after = ImportFreeDict(true);
+  ASSERT_TRUE(before && after);
   const std::unordered_set<std::string> old_lines(before->english.begin(), before->english.end());
   std::vector<std::string> new_lines;
   for (const std::string& line : after->english) {

@@ -13,6 +13,7 @@
 #include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/freedict_data.h"
 #include "tools/import/dictd_import.h"
 
 namespace vorbix {
@@ -54,17 +55,6 @@ struct Lists {
   }
 };
 
-std::optional<testing::MissingData> MissingFreeDictOrForms() {
-  if (!fs::exists(kIndexPath)) {
-    return testing::MissingData{"dict-freedict-eng-tur is not installed"};
-  }
-  const MorphologySources forms = DefaultMorphologySources();
-  if (!fs::exists(fs::path(forms.wordnet_folder) / "data.noun")) {
-    return testing::MissingData{"wordnet-base is not installed"};
-  }
-  return std::nullopt;
-}
-
 // FreeDict with the forms, and with or without the related words' lines;
 // none of the written variants, whose tests are their own.
 Lists ImportFreeDict(bool related) {
@@ -83,7 +73,7 @@ Lists ImportFreeDict(bool related) {
 }
 
 TEST(FreeDictDerivationLinesTest, DerivedWordsShowTheirBaseAndWhatWasFoundStaysFound) {
-  VORBIX_SKIP_IF_MISSING(MissingFreeDictOrForms());
+  VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   const testing::TempFolder folder;
   const Lists before = ImportFreeDict(false);
   const Lists after = ImportFreeDict(true);
