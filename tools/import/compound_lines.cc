@@ -167,7 +167,6 @@ LineAdditions PlanCompoundLines(const std::vector<PlannedLine>& lines, const Lin
   LineAdditions additions;
   additions.origin = LineOrigin::kCompound;
   additions.placement = LineAdditions::Placement::kSorted;
-  if (sources.morphology == nullptr || !counts.forms_planned) return additions;
   const EnglishMorphology& morphology = *sources.morphology;
   // In the order of their texts, so that the plan is the same wherever the
   // set of spellings lists them otherwise.

@@ -12,7 +12,6 @@ LineAdditions PlanDerivationLines(const std::vector<PlannedLine>& lines, const L
                                   LineCounts& counts) {
   LineAdditions additions;
   additions.origin = LineOrigin::kDerivation;
-  if (sources.morphology == nullptr || !counts.forms_planned) return additions;
   const TextIndex line_of(lines);
   const std::span<const Derivation> pairs = sources.morphology->derivations().All();
   for (auto first = pairs.begin(); first != pairs.end();) {

@@ -14,7 +14,6 @@ LineAdditions PlanHyphenatedLines(const std::vector<PlannedLine>& lines, const L
                                   LineCounts& counts) {
   LineAdditions additions;
   additions.origin = LineOrigin::kHyphenated;
-  if (sources.morphology == nullptr || !counts.forms_planned) return additions;
   const TextIndex line_of(lines);
   for (const std::string& word : sources.morphology->HyphenatedLemmas()) {
     if (line_of.Find(word)) continue;

@@ -44,25 +44,28 @@ LinePlan PlanLines(const DictdIndex& index, std::string_view data, const LineKin
   const bool related = kinds.related && kinds.morphology != nullptr;
   const struct {
     bool wanted;
+    // Whether the kind adds to an English list only, as the forms tell it
+    // (LineCounts::forms_planned, known once they ran).
+    bool english_only;
     LineKind plan;
   } in_order[] = {
-      {true, PlanPrintedHeadLines},
-      {kinds.morphology != nullptr, PlanInflectedFormLines},
-      {related, PlanSpellingLines},
-      {related, PlanDerivationLines},
-      {related, PlanCompoundLines},
-      {related, PlanHyphenatedLines},
-      {related, PlanRelatedFormLines},
-      {kinds.contractions, PlanContractionLines},
-      {kinds.apostrophes, PlanApostropheLines},
-      {kinds.capitals, PlanCapitalLines},
+      {true, false, PlanPrintedHeadLines},
+      {kinds.morphology != nullptr, false, PlanInflectedFormLines},
+      {related, true, PlanSpellingLines},
+      {related, true, PlanDerivationLines},
+      {related, true, PlanCompoundLines},
+      {related, true, PlanHyphenatedLines},
+      {related, true, PlanRelatedFormLines},
+      {kinds.contractions, false, PlanContractionLines},
+      {kinds.apostrophes, false, PlanApostropheLines},
+      {kinds.capitals, false, PlanCapitalLines},
   };
   LinePlan plan;
   plan.lines = IndexedLines(index, plan.counts);
   for (const auto& kind : in_order) {
-    if (kind.wanted) AddLines(plan.lines, kind.plan(plan.lines, sources, plan.counts));
+    if (!kind.wanted || (kind.english_only && !plan.counts.forms_planned)) continue;
+    AddLines(plan.lines, kind.plan(plan.lines, sources, plan.counts));
   }
-  // The related kinds add to an English list only, as the forms do.
   plan.counts.related_planned = related && plan.counts.forms_planned;
   return plan;
 }

@@ -49,6 +49,10 @@ struct LineKinds {
 // 9. the ’ spellings of lines with ' (PlanApostropheLines());
 // 10. the capitals (PlanCapitalLines()).
 //
+// Kinds 3 to 7 run only with the morphology, and only on a list that the
+// forms found English (LineCounts::forms_planned), so that they need not
+// ask.
+//
 // A kind adds a line only where no line holds its text, and places it so
 // that every text finds the line it found before, unless it begins the new
 // line; the later kinds take the lines of the earlier ones as their own

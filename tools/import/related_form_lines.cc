@@ -14,7 +14,6 @@ LineAdditions PlanRelatedFormLines(const std::vector<PlannedLine>& lines,
   LineAdditions additions;
   additions.origin = LineOrigin::kRelatedForm;
   additions.placement = LineAdditions::Placement::kSorted;
-  if (sources.morphology == nullptr || !counts.forms_planned) return additions;
   const TextIndex line_of(lines);
   std::unordered_map<std::string, std::size_t> added_of_form;
   for (std::size_t i = 0; i < lines.size(); ++i) {

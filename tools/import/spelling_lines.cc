@@ -9,7 +9,6 @@ LineAdditions PlanSpellingLines(const std::vector<PlannedLine>& lines, const Lin
                                 LineCounts& counts) {
   LineAdditions additions;
   additions.origin = LineOrigin::kSpelling;
-  if (sources.morphology == nullptr || !counts.forms_planned) return additions;
   const TextIndex line_of(lines);
   // Pairs come sorted by the British spelling: one line for each, showing
   // each of its American spellings that a line holds.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/file_contents.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
 #include "tools/import/dictd_import.h"
@@ -18,16 +19,6 @@
 
 namespace vorbix {
 namespace {
-
-std::vector<std::string> LinesOf(std::string_view list) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < list.size();) {
-    const std::size_t end = list.find('\n', at);
-    lines.emplace_back(list.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
 
 // WordNet index lines, each lemma with one sense, tagged in WordNet's texts
 // or not.
@@ -125,7 +116,7 @@ struct Lists {
 Lists Convert(const test::DictdBuilder& dict, const EnglishMorphology& morphology, bool related) {
   const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index",
                                                  "dict", &morphology, RelatedOnly(related));
-  return {LinesOf(lists.english), LinesOf(lists.turkish)};
+  return {testing::ListLines(lists.english), testing::ListLines(lists.turkish)};
 }
 
 TEST(CompoundLinesTest, ACompoundShowsEachPartsEntryAfterItsHeadword) {

@@ -1,13 +1,15 @@
 #ifndef VORBIX_TESTS_TOOLS_IMPORT_FREEDICT_DATA_H_
 #define VORBIX_TESTS_TOOLS_IMPORT_FREEDICT_DATA_H_
 
-#include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "tests/support/debian_data.h"
-#include "tools/import/morphology/english_morphology.h"
+#include "tools/import/dictd_import.h"
 
 namespace vorbix::test {
 
@@ -18,24 +20,27 @@ inline constexpr const char* kFreeDictIndex = "/usr/share/dictd/freedict-eng-tur
 // the import looks for them (on Linux Debian's wordnet-base, wamerican and
 // wbritish; on Windows english-forms beside the program, which only the
 // packages hold, so that their lack is no broken set-up there).
-inline std::optional<testing::MissingData> MissingFreeDictOrForms() {
-  namespace fs = std::filesystem;
-  if (!fs::exists(kFreeDictIndex)) {
-    return testing::MissingData{"dict-freedict-eng-tur is not installed"};
-  }
-  const MorphologySources sources = DefaultMorphologySources();
-  if (fs::exists(fs::path(sources.wordnet_folder) / "index.noun") &&
-      fs::exists(fs::path(sources.wordnet_folder) / "data.noun") &&
-      std::all_of(sources.spelling_lists.begin(), sources.spelling_lists.end(),
-                  [](const std::string& list) { return fs::exists(list); })) {
-    return std::nullopt;
-  }
-#ifdef _WIN32
-  return testing::MissingData{"no english-forms beside the test program", false};
-#else
-  return testing::MissingData{"wordnet-base, wamerican or wbritish is not installed"};
-#endif
-}
+std::optional<testing::MissingData> MissingFreeDictOrForms();
+
+// FreeDict's lists as an import wrote them, line by line.
+struct FreeDictLists {
+  std::vector<std::string> english;
+  std::vector<std::string> turkish;
+
+  // For each text of `typed`, the Turkish line of the first English line
+  // that begins with it; texts that begin no line are left out.
+  std::unordered_map<std::string, std::string> ShownFor(
+      const std::unordered_set<std::string>& typed) const;
+  // The same for every beginning of every line of `of`.
+  std::unordered_map<std::string, std::string> ShownForBeginnings(
+      const std::vector<std::string>& of) const;
+  // The Turkish line of the English line `text`.
+  std::optional<std::string> LineOf(std::string_view text) const;
+};
+
+// FreeDict imported as `request` asks (its index, output folder "out" and
+// replace set here) and read back from out/share.
+FreeDictLists ImportFreeDictLists(ImportRequest request);
 
 }  // namespace vorbix::test
 

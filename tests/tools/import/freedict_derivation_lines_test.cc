@@ -19,64 +19,23 @@
 namespace vorbix {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kIndexPath = "/usr/share/dictd/freedict-eng-tur.index";
-
-struct Lists {
-  std::vector<std::string> english;
-  std::vector<std::string> turkish;
-
-  // For each beginning of each line of `of`, what the first line beginning
-  // with it shows here.
-  std::unordered_map<std::string, std::string> ShownForBeginnings(
-      const std::vector<std::string>& of) const {
-    std::unordered_set<std::string> typed;
-    for (const std::string& line : of) {
-      for (std::size_t length = 1; length <= line.size(); ++length) {
-        typed.insert(line.substr(0, length));
-      }
-    }
-    std::unordered_map<std::string, std::string> shown;
-    for (std::size_t i = 0; i < english.size(); ++i) {
-      for (std::size_t length = 1; length <= english[i].size(); ++length) {
-        const std::string text = english[i].substr(0, length);
-        if (typed.contains(text)) shown.try_emplace(text, turkish[i]);
-      }
-    }
-    return shown;
-  }
-
-  std::optional<std::string> LineOf(const std::string& text) const {
-    for (std::size_t i = 0; i < english.size(); ++i) {
-      if (english[i] == text) return turkish[i];
-    }
-    return std::nullopt;
-  }
-};
-
 // FreeDict with the forms, and with or without the related words' lines;
 // none of the written variants, whose tests are their own.
-Lists ImportFreeDict(bool related) {
+test::FreeDictLists ImportFreeDict(bool related) {
   ImportRequest request;
-  request.index_path = kIndexPath;
-  request.output_folder = "out";
-  request.replace = true;
   request.forms = DefaultMorphologySources();
   request.related = related;
   request.contractions = false;
   request.apostrophes = false;
   request.capitals = false;
-  ImportDictionary(request);
-  return Lists{testing::ListLines(testing::ReadFile("out/share/english")),
-               testing::ListLines(testing::ReadFile("out/share/turkish"))};
+  return test::ImportFreeDictLists(request);
 }
 
 TEST(FreeDictDerivationLinesTest, DerivedWordsShowTheirBaseAndWhatWasFoundStaysFound) {
   VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   const testing::TempFolder folder;
-  const Lists before = ImportFreeDict(false);
-  const Lists after = ImportFreeDict(true);
+  const test::FreeDictLists before = ImportFreeDict(false);
+  const test::FreeDictLists after = ImportFreeDict(true);
 
   // Words FreeDict lacks, each showing the entry of the word it is made of.
   for (const auto& [word, base] : std::vector<std::pair<std::string, std::string>>{

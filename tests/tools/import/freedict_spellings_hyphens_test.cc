@@ -15,47 +15,20 @@
 #include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/freedict_data.h"
 #include "tools/import/dictd_import.h"
 #include "tools/import/printed_head.h"
 
 namespace vorbix {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kIndexPath = "/usr/share/dictd/freedict-eng-tur.index";
-
-struct Lists {
-  std::vector<std::string> english;
-  std::vector<std::string> turkish;
-};
-
-// What is missing to import FreeDict with the English forms.
-std::optional<testing::MissingData> MissingData() {
-  if (!fs::exists(kIndexPath))
-    return testing::MissingData{"dict-freedict-eng-tur is not installed"};
-  if (fs::exists(fs::path(DefaultMorphologySources().wordnet_folder) / "index.noun")) {
-    return std::nullopt;
-  }
-#ifdef _WIN32
-  return testing::MissingData{"no english-forms beside the test program", false};
-#else
-  return testing::MissingData{"wordnet-base is not installed"};
-#endif
-}
-
 // FreeDict as the import makes it by default, with the related words or
 // without.
-Lists ImportFreeDict(bool related) {
+test::FreeDictLists ImportFreeDict(bool related) {
   ImportRequest request;
-  request.index_path = kIndexPath;
-  request.output_folder = "out";
-  request.replace = true;
   request.forms = DefaultMorphologySources();
   request.related = related;
-  ImportDictionary(request);
-  return {testing::ListLines(testing::ReadFile("out/share/english")),
-          testing::ListLines(testing::ReadFile("out/share/turkish"))};
+  return test::ImportFreeDictLists(request);
 }
 
 // For each beginning of a line, the first line it begins.
@@ -71,10 +44,10 @@ std::unordered_map<std::string, std::size_t> FirstLineOfEachBeginning(
 }
 
 TEST(FreeDictSpellingsHyphensTest, WhatWasFoundStaysFoundUnlessItBeginsANewLine) {
-  VORBIX_SKIP_IF_MISSING(MissingData());
+  VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   const testing::TempFolder folder;
-  const Lists before = ImportFreeDict(false);
-  const Lists after = ImportFreeDict(true);
+  const test::FreeDictLists before = ImportFreeDict(false);
+  const test::FreeDictLists after = ImportFreeDict(true);
   ASSERT_GT(after.english.size(), before.english.size());
   const std::unordered_set<std::string> old_lines(before.english.begin(), before.english.end());
   const auto was = FirstLineOfEachBeginning(before.english);
@@ -96,9 +69,9 @@ TEST(FreeDictSpellingsHyphensTest, WhatWasFoundStaysFoundUnlessItBeginsANewLine)
 }
 
 TEST(FreeDictSpellingsHyphensTest, NamedWordsShowTheLineTheyComeFrom) {
-  VORBIX_SKIP_IF_MISSING(MissingData());
+  VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   const testing::TempFolder folder;
-  const Lists lists = ImportFreeDict(true);
+  const test::FreeDictLists lists = ImportFreeDict(true);
   auto shown = [&lists](std::string_view typed) {
     for (std::size_t i = 0; i < lists.english.size(); ++i) {
       if (lists.english[i].starts_with(typed)) return lists.turkish[i];

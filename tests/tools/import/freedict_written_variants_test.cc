@@ -15,6 +15,7 @@
 #include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/freedict_data.h"
 #include "tools/import/apostrophe_lines.h"
 #include "tools/import/capital_lines.h"
 #include "tools/import/contraction_lines.h"
@@ -25,68 +26,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kIndexPath = "/usr/share/dictd/freedict-eng-tur.index";
-
-std::vector<std::string> LinesOf(const std::string& list) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < list.size();) {
-    const std::size_t end = list.find('\n', at);
-    lines.push_back(list.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
-
-struct Lists {
-  std::vector<std::string> english;
-  std::vector<std::string> turkish;
+// FreeDict's lists, and whether they were made with the forms.
+struct Imported {
+  test::FreeDictLists lists;
   bool forms = false;
-
-  // For each text of `typed`, the Turkish line that the first English line
-  // beginning with it shows.
-  std::unordered_map<std::string, std::string> ShownFor(
-      const std::unordered_set<std::string>& typed) const {
-    std::unordered_map<std::string, std::string> shown;
-    for (std::size_t i = 0; i < english.size(); ++i) {
-      for (std::size_t length = 1; length <= english[i].size(); ++length) {
-        const std::string text = english[i].substr(0, length);
-        if (typed.contains(text)) shown.try_emplace(text, turkish[i]);
-      }
-    }
-    return shown;
-  }
 };
 
 // FreeDict imported with the forms (when their data are here) and with or
 // without the lines of the written variants; nothing when it is not here.
-std::optional<Lists> ImportFreeDict(bool variants) {
-  if (!fs::exists(kIndexPath)) return std::nullopt;
+std::optional<Imported> ImportFreeDict(bool variants) {
+  if (!fs::exists(test::kFreeDictIndex)) return std::nullopt;
   ImportRequest request;
-  request.index_path = kIndexPath;
-  request.output_folder = "out";
-  request.replace = true;
   const MorphologySources forms = DefaultMorphologySources();
   if (fs::exists(fs::path(forms.wordnet_folder) / "index.noun")) request.forms = forms;
   request.contractions = variants;
   request.apostrophes = variants;
   request.capitals = variants;
-  ImportDictionary(request);
-  return Lists{LinesOf(testing::ReadFile("out/share/english")),
-               LinesOf(testing::ReadFile("out/share/turkish")), request.forms.has_value()};
+  const bool with_forms = request.forms.has_value();
+  return Imported{test::ImportFreeDictLists(std::move(request)), with_forms};
 }
 
 TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLowerCaseFinds) {
   const testing::TempFolder folder;
-  const std::optional<Lists> before = ImportFreeDict(false);
+  const std::optional<Imported> before = ImportFreeDict(false);
   if (!before) {
     VORBIX_SKIP_IF_MISSING(testing::MissingData{"dict-freedict-eng-tur is not installed"});
   }
-  const std::optional<Lists> after = ImportFreeDict(true);
+  const std::optional<Imported> after = ImportFreeDict(true);
 
   // Every beginning of every line, with a capital and with ’ too.
   std::unordered_set<std::string> typed;
   std::unordered_set<std::string> own_capitals;
-  for (const std::string& line : before->english) {
+  for (const std::string& line : before->lists.english) {
     if (!Capitalized(line) && !line.empty() && line[0] >= 'A' && line[0] <= 'Z') {
       own_capitals.insert(line);
     }
@@ -99,9 +70,10 @@ TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLower
       }
     }
   }
-  const auto was = before->ShownFor(typed);
-  const auto is = after->ShownFor(typed);
-  const std::unordered_set<std::string> old_lines(before->english.begin(), before->english.end());
+  const auto was = before->lists.ShownFor(typed);
+  const auto is = after->lists.ShownFor(typed);
+  const std::unordered_set<std::string> old_lines(before->lists.english.begin(),
+                                                  before->lists.english.end());
   std::unordered_set<std::string> contractions;
   for (const Contraction& contraction : EnglishContractions()) {
     contractions.insert(contraction.text);
@@ -136,13 +108,13 @@ TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLower
 
 TEST(FreeDictWrittenVariantsTest, WordsAsTheyStandInASentence) {
   const testing::TempFolder folder;
-  const std::optional<Lists> lists = ImportFreeDict(true);
+  const std::optional<Imported> lists = ImportFreeDict(true);
   if (!lists) {
     VORBIX_SKIP_IF_MISSING(testing::MissingData{"dict-freedict-eng-tur is not installed"});
   }
   const std::unordered_set<std::string> typed = {"English", "english", "The",   "the",
                                                  "Books",   "books",   "Don't", "don\xE2\x80\x99t"};
-  const auto shown = lists->ShownFor(typed);
+  const auto shown = lists->lists.ShownFor(typed);
   EXPECT_TRUE(shown.at("English").starts_with("1. ingiliz, ingilizce")) << shown.at("English");
   EXPECT_EQ(shown.at("English"), shown.at("english"));
   EXPECT_EQ(shown.at("The"), shown.at("the"));

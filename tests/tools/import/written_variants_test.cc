@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/file_contents.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
 #include "tools/import/capital_lines.h"
@@ -18,22 +19,12 @@
 namespace vorbix {
 namespace {
 
-std::vector<std::string> LinesOf(std::string_view list) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < list.size();) {
-    const std::size_t end = list.find('\n', at);
-    lines.emplace_back(list.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
-
 // What the window shows for `typed` with these lists: the Turkish line of the
 // first English line that begins with it.
 class Shown {
  public:
   explicit Shown(const ConvertedLists& lists)
-      : english_(LinesOf(lists.english)), turkish_(LinesOf(lists.turkish)) {}
+      : english_(testing::ListLines(lists.english)), turkish_(testing::ListLines(lists.turkish)) {}
 
   std::optional<std::string> For(std::string_view typed) const {
     for (std::size_t i = 0; i < english_.size(); ++i) {
@@ -217,7 +208,7 @@ TEST(ContractionLinesTest, NoneWithoutAllTheirWordsOrInAnotherLanguage) {
   ASSERT_TRUE(lists.summary.contractions_planned);
   const std::size_t all = lists.summary.contractions_added;
   test::DictdBuilder without_shall;
-  for (const std::string& line : LinesOf(english.Index())) {
+  for (const std::string& line : testing::ListLines(english.Index())) {
     if (!line.starts_with("shall\t")) without_shall.AddIndexLine(line);
   }
   lists = ConvertDictionary(without_shall.Index(), english.Data(), false, {}, "index", "dict",
