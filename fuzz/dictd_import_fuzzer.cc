@@ -19,7 +19,7 @@
 #include "fuzz/scratch_files.h"
 #include "tests/support/reference_word_list.h"
 #include "tools/import/dictd_import.h"
-#include "tools/import/import_error.h"
+#include "tools/import/files/import_error.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "dictionary/list_format.h"
-#include "tools/import/dict_data.h"
-#include "tools/import/dictd_index.h"
-#include "tools/import/entry_text.h"
-#include "tools/import/import_error.h"
-#include "tools/import/line_plan.h"
-#include "tools/import/line_texts.h"
-#include "tools/import/list_pair_writer.h"
-#include "tools/import/utf8_path.h"
-#include "tools/import/whole_file.h"
+#include "tools/import/dictd/dict_data.h"
+#include "tools/import/dictd/dictd_index.h"
+#include "tools/import/dictd/entry_text.h"
+#include "tools/import/files/import_error.h"
+#include "tools/import/files/utf8_path.h"
+#include "tools/import/files/whole_file.h"
+#include "tools/import/lines/line_plan.h"
+#include "tools/import/lines/line_texts.h"
+#include "tools/import/pair/list_pair_writer.h"
 
 namespace vorbix {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/import/line_plan.h"
-#include "tools/import/list_pair_writer.h"
+#include "tools/import/lines/line_plan.h"
 #include "tools/import/morphology/english_morphology.h"
+#include "tools/import/pair/list_pair_writer.h"
 
 namespace vorbix {
 

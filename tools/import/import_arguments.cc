@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tools/import/utf8_path.h"
+#include "tools/import/files/utf8_path.h"
 
 namespace vorbix {
 namespace {

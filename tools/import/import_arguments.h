@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/command_line.h"
+#include "tools/command_line/command_line.h"
 #include "tools/import/dictd_import.h"
 
 namespace vorbix {

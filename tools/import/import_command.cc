@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "tools/command_line/program.h"
+#include "tools/import/files/import_error.h"
+#include "tools/import/files/utf8_path.h"
 #include "tools/import/import_arguments.h"
-#include "tools/import/import_error.h"
 #include "tools/import/progress_display.h"
-#include "tools/import/utf8_path.h"
-#include "tools/program.h"
 
 namespace vorbix {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "tools/command_line.h"
-#include "tools/import/list_pair_writer.h"
+#include "tools/command_line/command_line.h"
+#include "tools/import/pair/list_pair_writer.h"
 
 namespace vorbix {
 

@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "tests/tools/import/crashing_import.h"
+#include "tools/command_line/program_arguments.h"
+#include "tools/command_line/standard_streams.h"
+#include "tools/import/files/utf8_path.h"
 #include "tools/import/import_command.h"
-#include "tools/import/list_pair_writer.h"
-#include "tools/import/utf8_path.h"
-#include "tools/program_arguments.h"
-#include "tools/standard_streams.h"
+#include "tools/import/pair/list_pair_writer.h"
 
 namespace vorbix {
 namespace {

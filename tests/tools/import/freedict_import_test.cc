@@ -23,11 +23,11 @@
 #include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
-#include "tools/import/dict_data.h"
+#include "tools/import/dictd/dict_data.h"
+#include "tools/import/dictd/dictd_index.h"
+#include "tools/import/dictd/entry_text.h"
+#include "tools/import/dictd/printed_head.h"
 #include "tools/import/dictd_import.h"
-#include "tools/import/dictd_index.h"
-#include "tools/import/entry_text.h"
-#include "tools/import/printed_head.h"
 
 namespace vorbix {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/import/line_plan.h"
+#include "tools/import/lines/line_plan.h"
 
 namespace vorbix::test {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "tools/import/import_error.h"
+#include "tools/import/files/import_error.h"
 #include "tools/import/morphology/derivation_rules.h"
 
 namespace vorbix {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <tuple>
 
-#include "tools/current_folder.h"
+#include "tools/command_line/current_folder.h"
+#include "tools/import/files/utf8_path.h"
 #include "tools/import/morphology/morphology_files.h"
 #include "tools/import/morphology/spelling_rules.h"
-#include "tools/import/utf8_path.h"
 
 namespace vorbix {
 namespace {

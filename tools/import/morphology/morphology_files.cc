@@ -4,9 +4,9 @@
 #include <charconv>
 #include <optional>
 
-#include "tools/import/import_error.h"
-#include "tools/import/text_lines.h"
-#include "tools/import/whole_file.h"
+#include "tools/import/files/import_error.h"
+#include "tools/import/files/text_lines.h"
+#include "tools/import/files/whole_file.h"
 
 namespace vorbix {
 namespace {

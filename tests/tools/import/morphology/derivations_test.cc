@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/import/import_error.h"
+#include "tools/import/files/import_error.h"
 #include "tools/import/morphology/derivation_rules.h"
 
 namespace vorbix {

@@ -11,7 +11,7 @@
 #include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/tiny_forms_data.h"
-#include "tools/import/import_error.h"
+#include "tools/import/files/import_error.h"
 
 namespace vorbix {
 namespace {

@@ -1,0 +1,221 @@
+// The lines that let a word be typed as a text writes it: with a capital, with
+// ’ for ', and English's contractions.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/file_contents.h"
+#include "tests/tools/import/tiny_dictionary.h"
+#include "tests/tools/import/tiny_forms_data.h"
+#include "tools/import/dictd_import.h"
+#include "tools/import/lines/capital_lines.h"
+#include "tools/import/lines/contraction_lines.h"
+#include "tools/import/morphology/english_morphology.h"
+
+namespace vorbix {
+namespace {
+
+// What the window shows for `typed` with these lists: the Turkish line of the
+// first English line that begins with it.
+class Shown {
+ public:
+  explicit Shown(const ConvertedLists& lists)
+      : english_(testing::ListLines(lists.english)), turkish_(testing::ListLines(lists.turkish)) {}
+
+  std::optional<std::string> For(std::string_view typed) const {
+    for (std::size_t i = 0; i < english_.size(); ++i) {
+      if (!typed.empty() && english_[i].starts_with(typed)) return turkish_.at(i);
+    }
+    return std::nullopt;
+  }
+  const std::vector<std::string>& English() const { return english_; }
+
+ private:
+  std::vector<std::string> english_;
+  std::vector<std::string> turkish_;
+};
+
+LineKinds Only(bool contractions, bool apostrophes, bool capitals) {
+  LineKinds kinds = test::kHeadsOnly;
+  kinds.contractions = contractions;
+  kinds.apostrophes = apostrophes;
+  kinds.capitals = capitals;
+  return kinds;
+}
+
+ConvertedLists Convert(const test::DictdBuilder& dict, const LineKinds& kinds,
+                       const EnglishMorphology* morphology = nullptr) {
+  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", morphology,
+                           kinds);
+}
+
+TEST(CapitalLinesTest, EachLineGainsItsCapitalAfterItUnlessTheDictionaryHasItsOwn) {
+  test::DictdBuilder dict;
+  dict.Add("00databaseutf8", "\n")
+      .Add("1st", "1st\n1. birinci\n")
+      .Add("apple", "apple\n1. elma\n")
+      .Add("tub", "tub\n1. tekne\n")
+      .Add("turkey", "turkey\n1. hindi\n")
+      .Add("Turkey", "Turkey\n1. Türkiye\n")
+      .Add("éclair", "éclair\n1. ekler\n");
+  const Shown shown(Convert(dict, Only(false, false, true)));
+  EXPECT_EQ(shown.English(), (std::vector<std::string>{"1st", "apple", "Apple", "tub", "turkey",
+                                                       "Turkey", "Tub", "éclair", "Éclair"}));
+  const struct {
+    const char* typed;
+    std::optional<std::string> shown;
+  } kCases[] = {
+      {"Apple", "1. elma"},
+      {"A", "1. elma"},
+      // The dictionary's own capital comes first, for every text it begins
+      // with, though "tub" comes before "turkey".
+      {"T", "1. Türkiye"},
+      {"Tu", "1. Türkiye"},
+      {"Tub", "1. tekne"},
+      {"Turkey", "1. Türkiye"},
+      {"turkey", "1. hindi"},
+      {"tu", "1. tekne"},
+      {"Éclair", "1. ekler"},
+      {"APPLE", std::nullopt},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(shown.For(c.typed), c.shown) << c.typed;
+}
+
+TEST(CapitalLinesTest, OnlyALowerCaseFirstLetterHasACapital) {
+  const struct {
+    const char* english;
+    std::optional<std::string> capitalized;
+  } kCases[] = {
+      {"book", "Book"},
+      {"x-ray", "X-ray"},
+      {"ice cream", "Ice cream"},
+      {"Book", {}},
+      {"1st", {}},
+      {"'em", {}},
+      {"", {}},
+      {"\xC3\xA0 la", "\xC3\x80 la"},
+      // × and ÷ are no letters; nor is a lone lead byte.
+      {"\xC3\xB7", {}},
+      {"\xC3", {}},
+      {"\xC3\xBE", "\xC3\x9E"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Capitalized(c.english), c.capitalized) << c.english;
+}
+
+// Every text that begins with a lower-case line finds with its first letter
+// in upper case what it found: "B", "Bo", "Boo", "Book", "Books" show what
+// "b" to "books" show; and every text found before is found still.
+TEST(CapitalLinesTest, ACapitalisedTextFindsPrefixByPrefixWhatItsLowerCaseFinds) {
+  const EnglishMorphology morphology = EnglishMorphology::Parse(test::TinyFormsTexts());
+  const test::DictdBuilder dict = test::TinyEnglishDictionary();
+  const Shown before(Convert(dict, Only(false, false, false), &morphology));
+  const Shown after(Convert(dict, Only(false, true, true), &morphology));
+  std::size_t tried = 0;
+  for (const std::string& line : before.English()) {
+    for (std::size_t length = 1; length <= line.size(); ++length) {
+      const std::string typed = line.substr(0, length);
+      EXPECT_EQ(after.For(typed), before.For(typed)) << typed;
+      if (const std::optional<std::string> capital = Capitalized(typed)) {
+        EXPECT_EQ(after.For(*capital), before.For(typed)) << *capital;
+        ++tried;
+      }
+    }
+  }
+  EXPECT_GT(tried, 100u);
+}
+
+// A dictionary whose own words are the ones contractions are made of.
+test::DictdBuilder ContractionWords() {
+  test::DictdBuilder dict;
+  dict.Add("00databaseutf8", "\n");
+  std::vector<std::string_view> words;
+  for (const Contraction& contraction : EnglishContractions()) {
+    for (const std::string_view word : contraction.words) {
+      if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
+  }
+  std::sort(words.begin(), words.end());
+  for (const std::string_view word : words) {
+    const std::string text(word);
+    std::string entry = text;
+    entry.append("\n1. ").append(text).append("-tr\n");
+    dict.Add(text, entry);
+  }
+  return dict;
+}
+
+TEST(ContractionLinesTest, EachShowsTheEntriesOfItsWords) {
+  test::DictdBuilder dict = ContractionWords();
+  dict.Add("can't", "can't\n1. yapamaz\n").Add("don", "don\n1. giymek\n");
+  const ConvertedLists lists = Convert(dict, Only(true, true, true));
+  EXPECT_TRUE(lists.summary.contractions_planned);
+  const Shown shown(lists);
+  const std::string dont = "do: 1. do-tr | not: 1. not-tr";
+  const struct {
+    const char* typed;
+    std::optional<std::string> shown;
+  } kCases[] = {
+      {"don't", dont},
+      {"Don't", dont},
+      {"don\xE2\x80\x99t", dont},
+      {"Don\xE2\x80\x99t", dont},
+      // While it is typed, a word it begins with keeps its own line.
+      {"don", "1. giymek"},
+      {"don'", dont},
+      {"do", "1. do-tr"},
+      {"i'm", "i: 1. i-tr | am: 1. am-tr"},
+      {"I'm", "i: 1. i-tr | am: 1. am-tr"},
+      {"I", "1. i-tr"},
+      {"it's", "it: 1. it-tr | is: 1. is-tr | has: 1. has-tr"},
+      {"they'd", "they: 1. they-tr | would: 1. would-tr | had: 1. had-tr"},
+      {"we've", "we: 1. we-tr | have: 1. have-tr"},
+      {"You'll", "you: 1. you-tr | will: 1. will-tr"},
+      {"who're", "who: 1. who-tr | are: 1. are-tr"},
+      {"won't", "will: 1. will-tr | not: 1. not-tr"},
+      {"shan't", "shall: 1. shall-tr | not: 1. not-tr"},
+      {"Let's", "let: 1. let-tr | us: 1. us-tr"},
+      {"isn't", "is: 1. is-tr | not: 1. not-tr"},
+      // The dictionary's own line stays, in each spelling.
+      {"can't", "1. yapamaz"},
+      {"Can\xE2\x80\x99t", "1. yapamaz"},
+      // No rule makes these.
+      {"man's", std::nullopt},
+      {"i've'd", std::nullopt},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(shown.For(c.typed), c.shown) << c.typed;
+}
+
+TEST(ContractionLinesTest, NoneWithoutAllTheirWordsOrInAnotherLanguage) {
+  test::DictdBuilder german;
+  german.Add("00databaseutf8", "\n")
+      .Add("am", "am\n1. -de\n")
+      .Add("not", "not\n1. sıkıntı\n")
+      .Add("was", "was\n1. ne\n")
+      .Add("will", "will\n1. istiyor\n");
+  ConvertedLists lists = Convert(german, Only(true, true, true));
+  EXPECT_FALSE(lists.summary.contractions_planned);
+  EXPECT_EQ(lists.summary.contractions_added, 0u);
+  EXPECT_EQ(Shown(lists).For("wasn't"), std::nullopt);
+
+  // An English list that lacks a contraction's word has no line for it.
+  test::DictdBuilder english = ContractionWords();
+  english.Add("the", "the\n1. o\n");
+  lists = Convert(english, Only(true, false, false));
+  ASSERT_TRUE(lists.summary.contractions_planned);
+  const std::size_t all = lists.summary.contractions_added;
+  test::DictdBuilder without_shall;
+  for (const std::string& line : testing::ListLines(english.Index())) {
+    if (!line.starts_with("shall\t")) without_shall.AddIndexLine(line);
+  }
+  lists = ConvertDictionary(without_shall.Index(), english.Data(), false, {}, "index", "dict",
+                            nullptr, Only(true, false, false));
+  EXPECT_EQ(lists.summary.contractions_added, all - 1);
+  EXPECT_EQ(Shown(lists).For("shan't"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vorbix
