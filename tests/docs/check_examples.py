@@ -2,7 +2,7 @@
 """Runs the examples of a Markdown document and checks that each prints
 what the document shows.
 
-    check_examples.py DOCUMENT TOOLS_DIR
+    check_examples.py DOCUMENT TOOLS_DIR [ROOT]
 
 An example is an indented code block whose first line begins with "$ ":
 each line that begins with "$ " is a command, and the lines after it, up to
@@ -12,14 +12,16 @@ commands without a "$ " show what to type, not what comes out, and are not
 run.
 
 The commands run one after the other, in the document's order, with bash,
-in a fresh folder that stands for the repository root, the document's own
-folder: every entry of that folder but build/ and share/ is linked into it,
+in a fresh folder that stands for the repository root, ROOT, by default
+the document's own folder (README.md's; a document of docs/ names the
+root): every entry of that folder but build/ and share/ is linked into it,
 and build/release/tools is TOOLS_DIR, the tools under test. So a command
 runs as shown, on the files it names, and what one writes (an import into
 share/) is there for the next.
 
 Prints each example whose output differs, as FILE:LINE: COMMAND and a diff,
-and exits with 1 when there is one, 0 otherwise.
+FILE the document's path from ROOT, and exits with 1 when there is one, 0
+otherwise.
 """
 
 import difflib
@@ -78,14 +80,18 @@ def mirror_of(root, tools, work):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
-    document = pathlib.Path(sys.argv[1])
+    document = pathlib.Path(sys.argv[1]).resolve()
     tools = pathlib.Path(sys.argv[2])
+    root = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) == 4 else document.parent
+    if not document.is_relative_to(root):
+        sys.exit(f"check_examples.py: {document} is not under {root}")
+    name = document.relative_to(root).as_posix()
     failures = 0
     with tempfile.TemporaryDirectory(prefix="vorbix-examples-") as folder:
         work = pathlib.Path(folder)
-        mirror_of(document.parent, tools, work)
+        mirror_of(root, tools, work)
         # The caller's, so that a sanitizer's options reach the tools, in
         # the locale whose texts the examples show.
         environment = dict(os.environ, LC_ALL="C.UTF-8")
@@ -100,13 +106,13 @@ def main():
                 printed = f"(still running after {TIMEOUT_SECONDS} s)\n"
             if printed != expected:
                 failures += 1
-                print(f"{document.name}:{line_number}: {command}")
+                print(f"{name}:{line_number}: {command}")
                 sys.stdout.writelines(difflib.unified_diff(
                     expected.splitlines(True), printed.splitlines(True),
                     "as the document shows it", "as the command prints it"))
     if failures:
         return 1
-    print(f"every example of {document.name} prints what it shows")
+    print(f"every example of {name} prints what it shows")
     return 0
 
 
