@@ -50,7 +50,7 @@ linux_packages=(
   dpkg-dev file man-db appstream desktop-file-utils
   python3-pyatspi at-spi2-core dbus-daemon
   binutils-mingw-w64-i686
-  # The README's example of another dictionary, which the tests import: its
+  # The example of another dictionary (docs/word-lists.md), which the tests import: its
   # index has lines whose headword dictd reduced to nothing.
   dict-freedict-eng-deu
 )
