@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tests/support/file_contents.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
-#include "tools/import/dictd_import.h"
 #include "tools/import/morphology/english_morphology.h"
 
 namespace vorbix {
@@ -57,8 +55,7 @@ ConvertedLists Convert(const test::DictdBuilder& dict, bool related = true, bool
   LineKinds kinds = test::kHeadsOnly;
   kinds.related = related;
   kinds.capitals = capitals;
-  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", &morphology,
-                           kinds);
+  return test::Convert(dict, kinds, &morphology);
 }
 
 test::DictdBuilder EnglishDictionary() {
@@ -84,9 +81,9 @@ test::DictdBuilder EnglishDictionary() {
 }
 
 TEST(DerivationLinesTest, AWordNoLineHoldsShowsTheEntryOfEachWordItIsDerivedFrom) {
-  const ConvertedLists lists = Convert(EnglishDictionary());
-  const std::vector<std::string> english = testing::ListLines(lists.english);
-  const std::vector<std::string> turkish = testing::ListLines(lists.turkish);
+  const test::ImportedLists lists = test::ImportedLists::Of(Convert(EnglishDictionary()));
+  const std::vector<std::string>& english = lists.english;
+  const std::vector<std::string>& turkish = lists.turkish;
   // Each where the index sorts it, after the word it begins with; "left" is
   // a form of leave's, with no entry of its own to show for "leftist";
   // "speech" is no suffix of "speak"; "friendship" is a line already.
@@ -104,13 +101,10 @@ TEST(DerivationLinesTest, AWordNoLineHoldsShowsTheEntryOfEachWordItIsDerivedFrom
 }
 
 TEST(DerivationLinesTest, CapitalsComeWithThemAndNoneWithoutTheRelatedWordsOrInAnotherLanguage) {
-  const std::vector<std::string> english =
-      testing::ListLines(Convert(EnglishDictionary(), true, true).english);
-  const std::vector<std::string> turkish =
-      testing::ListLines(Convert(EnglishDictionary(), true, true).turkish);
-  const auto winner = std::find(english.begin(), english.end(), "Winner");
-  ASSERT_NE(winner, english.end());
-  EXPECT_EQ(turkish.at(static_cast<std::size_t>(winner - english.begin())), "≈ win: 1. kazanmak");
+  const test::ImportedLists with_capitals =
+      test::ImportedLists::Of(Convert(EnglishDictionary(), true, true));
+  ASSERT_TRUE(with_capitals.Holds("Winner"));
+  EXPECT_EQ(with_capitals.LineOf("Winner"), "≈ win: 1. kazanmak");
 
   const ConvertedLists unrelated = Convert(EnglishDictionary(), false);
   EXPECT_EQ(unrelated.english.find("winner"), std::string::npos);

@@ -3,16 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "dictionary/lookup.h"
-#include "dictionary/word_list.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
 #include "tools/import/dictd_import.h"
@@ -47,33 +44,17 @@ constexpr std::string_view kTurkishWithForms =
 
 ConvertedLists ConvertWithForms(const test::DictdBuilder& dict) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(test::TinyFormsTexts());
-  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", &morphology,
-                           test::kHeadsOnly);
+  return test::Convert(dict, test::kHeadsOnly, &morphology);
 }
-
-// A word typed and the Turkish line it shows; nothing when no line matches.
-struct Typed {
-  const char* typed;
-  std::optional<std::string> shown;
-};
 
 // What a reader sees, typing each word, through the program's own lookup
 // in `lists` as they would be written.
-void ExpectShown(const ConvertedLists& lists, const std::vector<Typed>& cases) {
+void ExpectShown(const ConvertedLists& lists, const std::vector<test::Typed>& cases) {
   testing::TempFolder folder;
   folder.Write("share/english", lists.english);
   folder.Write("share/turkish", lists.turkish);
-  WordList english;
-  WordList turkish;
-  english.Bind("share/english");
-  turkish.Bind("share/turkish");
-  english.Open();
-  turkish.Open();
-  for (const Typed& c : cases) {
-    EXPECT_EQ(LookUp(english, turkish, c.typed), c.shown) << c.typed;
-  }
-  english.Close();
-  turkish.Close();
+  test::ProgramLookup lookup("share");
+  for (const test::Typed& c : cases) EXPECT_EQ(lookup.Shown(c.typed), c.shown) << c.typed;
 }
 
 TEST(FormLinesTest, FormsStandInTheListsOrderAndShowTheirHeadwordsEntries) {
@@ -210,9 +191,7 @@ TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
       .Add("saw 1", "saw 1\n1. testere\n")
       .Add("saw 2", "saw 2\n1. atasözü\n");
   const ConvertedLists lists = ConvertWithForms(dict);
-  std::vector<std::string> lines;
-  std::istringstream english(lists.english);
-  for (std::string line; std::getline(english, line);) lines.push_back(line);
+  const test::ImportedLists lines = test::ImportedLists::Of(lists);
   const struct {
     const char* typed;
     const char* first;
@@ -221,11 +200,9 @@ TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
       {"book", "book"}, {"life", "life 1"}, {"live", "live"},
   };
   for (const auto& c : kCases) {
-    const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.starts_with(c.typed);
-    });
-    ASSERT_NE(first, lines.end()) << c.typed;
-    EXPECT_EQ(*first, c.first) << lists.english;
+    const std::size_t first = lines.PlaceShownFor(c.typed);
+    ASSERT_LT(first, lines.english.size()) << c.typed;
+    EXPECT_EQ(lines.english[first], c.first) << lists.english;
   }
   ExpectShown(lists, {
                          {"walks", "walk: 1. yürümek"},
