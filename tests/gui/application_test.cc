@@ -10,14 +10,10 @@
 
 #include "gui/testing.h"
 #include "tests/gui/test_form.h"
+#include "tests/support/gui_hooks.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::LoopDeadline;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
-using gui::testing::Post;
 
 class ApplicationTest : public ::testing::Test {
  protected:

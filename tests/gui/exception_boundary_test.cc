@@ -12,14 +12,10 @@
 #include "gui/error_text.h"
 #include "gui/testing.h"
 #include "tests/gui/test_form.h"
+#include "tests/support/gui_hooks.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::Answer;
-using gui::testing::AnswerDialog;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
 
 class ExceptionBoundaryTest : public ::testing::Test {
  protected:
