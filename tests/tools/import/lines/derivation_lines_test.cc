@@ -59,25 +59,24 @@ ConvertedLists Convert(const test::DictdBuilder& dict, bool related = true, bool
 }
 
 test::DictdBuilder EnglishDictionary() {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("dark", "dark\n1. karanlık\n")
-      .Add("darkroom", "darkroom\n1. karanlık oda\n")
-      .Add("friend", "friend\n1. arkadaş\n")
-      .Add("friendship", "friendship\n1. dostluk\n")
-      .Add("leave", "leave\n1. ayrılmak\n")
-      .Add("relation", "relation\n1. ilişki\n")
+  return test::WordsDictionary({
+      {"dark", "karanlık"},
+      {"darkroom", "karanlık oda"},
+      {"friend", "arkadaş"},
+      {"friendship", "dostluk"},
+      {"leave", "ayrılmak"},
+      {"relation", "ilişki"},
       // Out of the order of the alphabet: a word's relatives come in the
       // order of the list.
-      .Add("resistant", "resistant\n1. dayanıklı\n")
-      .Add("resist", "resist\n1. direnmek\n")
-      .Add("speak", "speak\n1. konuşmak\n")
+      {"resistant", "dayanıklı"},
+      {"resist", "direnmek"},
+      {"speak", "konuşmak"},
       // Out of order again: where the sort would put "winner" (before
       // "zone"), "win" has not come yet.
-      .Add("zone", "zone\n1. bölge\n")
-      .Add("win", "win\n1. kazanmak\n")
-      .Add("wall", "wall\n1. duvar\n");
-  return dict;
+      {"zone", "bölge"},
+      {"win", "kazanmak"},
+      {"wall", "duvar"},
+  });
 }
 
 TEST(DerivationLinesTest, AWordNoLineHoldsShowsTheEntryOfEachWordItIsDerivedFrom) {
@@ -112,13 +111,13 @@ TEST(DerivationLinesTest, CapitalsComeWithThemAndNoneWithoutTheRelatedWordsOrInA
 
   // A list whose words are mostly not English gets no forms and no
   // derivations, though "win" and "dark" are English.
-  test::DictdBuilder turkish_words;
-  turkish_words.Add("00-database-utf8", "\n")
-      .Add("dark", "dark\n1. karanlık\n")
-      .Add("ev", "ev\n1. house\n")
-      .Add("kitap", "kitap\n1. book\n")
-      .Add("okul", "okul\n1. school\n")
-      .Add("win", "win\n1. kazanmak\n");
+  const test::DictdBuilder turkish_words = test::WordsDictionary({
+      {"dark", "karanlık"},
+      {"ev", "house"},
+      {"kitap", "book"},
+      {"okul", "school"},
+      {"win", "kazanmak"},
+  });
   const ConvertedLists other = Convert(turkish_words);
   EXPECT_EQ(other.english, "dark\nev\nkitap\nokul\nwin\n");
 }

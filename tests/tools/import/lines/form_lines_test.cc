@@ -179,17 +179,17 @@ TEST(FormLinesTest, AFormStandsAfterTheLinesOfItsLetters) {
 // first, however the index is ordered. A form's words stand in the list's
 // order, a word's senses apart too.
 TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("life 1", "life 1\n1. hayat\n")
-      .Add("live", "live\n1. yaşamak\n")
-      .Add("life 2", "life 2\n1. ömür\n")
-      .Add("book", "book\n1. kitap\n")
-      .Add("walk", "walk\n1. yürümek\n")
-      .Add("usual", "usual\n1. olağan\n")
-      .Add("take", "take\n1. almak\n")
-      .Add("saw 1", "saw 1\n1. testere\n")
-      .Add("saw 2", "saw 2\n1. atasözü\n");
+  const test::DictdBuilder dict = test::WordsDictionary({
+      {"life 1", "hayat"},
+      {"live", "yaşamak"},
+      {"life 2", "ömür"},
+      {"book", "kitap"},
+      {"walk", "yürümek"},
+      {"usual", "olağan"},
+      {"take", "almak"},
+      {"saw 1", "testere"},
+      {"saw 2", "atasözü"},
+  });
   const ConvertedLists lists = ConvertWithForms(dict);
   const test::ImportedLists lines = test::ImportedLists::Of(lists);
   const struct {
@@ -212,12 +212,12 @@ TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
 }
 
 TEST(FormLinesTest, ADictionaryOfAnotherLanguageGetsNoForms) {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("buch", "buch\n1. kitap\n")
-      .Add("haus", "haus\n1. ev\n")
-      .Add("hund", "hund\n1. köpek\n")
-      .Add("walk", "walk\n1. yürüyüş\n");
+  const test::DictdBuilder dict = test::WordsDictionary({
+      {"buch", "kitap"},
+      {"haus", "ev"},
+      {"hund", "köpek"},
+      {"walk", "yürüyüş"},
+  });
   const ConvertedLists lists = ConvertWithForms(dict);
   EXPECT_EQ(lists.english, "buch\nhaus\nhund\nwalk\n");
   EXPECT_TRUE(lists.summary.forms_asked);
@@ -230,15 +230,15 @@ TEST(FormLinesTest, ADictionaryOfAnotherLanguageGetsNoForms) {
 // A dictionary is English when at least half of its lines of one word are
 // English words; lines of several words are not counted.
 TEST(FormLinesTest, HalfOfTheOneWordLinesEnglishIsEnough) {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("buch", "buch\n1. kitap\n")
-      .Add("haus", "haus\n1. ev\n")
-      .Add("ice cream", "ice cream\n1. dondurma\n")
-      .Add("walk", "walk\n1. yürümek\n")
-      .Add("walk away", "walk away\n1. çekip gitmek\n")
-      .Add("walk out", "walk out\n1. çıkıp gitmek\n")
-      .Add("usual", "usual\n1. olağan\n");
+  const test::DictdBuilder dict = test::WordsDictionary({
+      {"buch", "kitap"},
+      {"haus", "ev"},
+      {"ice cream", "dondurma"},
+      {"walk", "yürümek"},
+      {"walk away", "çekip gitmek"},
+      {"walk out", "çıkıp gitmek"},
+      {"usual", "olağan"},
+  });
   const ConvertedLists lists = ConvertWithForms(dict);
   EXPECT_EQ(lists.summary.one_word_lines, 4u);
   EXPECT_EQ(lists.summary.english_words, 2u);

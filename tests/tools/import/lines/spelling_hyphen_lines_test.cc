@@ -62,30 +62,19 @@ MorphologyTexts SpellingTexts() {
 }
 
 test::DictdBuilder EnglishWords() {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("armor", "armor\n1. zırh\n")
-      .Add("color", "color\n1. renk\n")
-      .Add("favorite", "favorite\n1. gözde\n")
-      .Add("four", "four\n1. dört\n")
-      .Add("honor", "honor\n1. onur\n")
-      .Add("honorary", "honorary\n1. fahri\n")
-      .Add("box", "box\n1. kutu\n")
-      .Add("ill", "ill\n1. hasta\n")
-      .Add("in", "in\n1. içinde\n")
-      .Add("jack", "jack\n1. kriko\n")
-      .Add("recognize", "recognize\n1. tanımak\n")
-      .Add("savor", "savor\n1. tat\n")
-      .Add("sixty", "sixty\n1. altmış\n")
-      .Add("the", "the\n1. o\n")
-      .Add("theater", "theater\n1. tiyatro\n")
-      .Add("travel", "travel\n1. yolculuk\n")
-      .Add("well", "well\n1. iyi\n")
-      .Add("wellknown", "wellknown\n1. meşhur, ünlü\n")
-      .Add("x", "x\n1. on rakamı\n")
-      .Add("x-ray", "x-ray\n1. röntgen\n")
-      .Add("linked", "linked\n1. bağlı\n");
-  return dict;
+  return test::WordsDictionary({
+      {"armor", "zırh"},        {"color", "renk"},
+      {"favorite", "gözde"},    {"four", "dört"},
+      {"honor", "onur"},        {"honorary", "fahri"},
+      {"box", "kutu"},          {"ill", "hasta"},
+      {"in", "içinde"},         {"jack", "kriko"},
+      {"recognize", "tanımak"}, {"savor", "tat"},
+      {"sixty", "altmış"},      {"the", "o"},
+      {"theater", "tiyatro"},   {"travel", "yolculuk"},
+      {"well", "iyi"},          {"wellknown", "meşhur, ünlü"},
+      {"x", "on rakamı"},       {"x-ray", "röntgen"},
+      {"linked", "bağlı"},
+  });
 }
 
 LineKinds Related(const EnglishMorphology& morphology, bool related = true) {
@@ -146,14 +135,14 @@ TEST(SpellingLinesTest, NoneWhereALineHoldsItOrTheKindIsLeftOutOrTheListIsNotEng
   EXPECT_EQ(lists.summary.hyphenated_added, 0u);
   ExpectShown(lists, {{"honour", std::nullopt}, {"sixty-four", std::nullopt}});
 
-  test::DictdBuilder german;
-  german.Add("00-database-utf8", "\n")
-      .Add("honor", "honor\n1. onur\n")
-      .Add("haus", "haus\n1. ev\n")
-      .Add("sixty", "sixty\n1. altmış\n")
-      .Add("four", "four\n1. dört\n")
-      .Add("und", "und\n1. ve\n")
-      .Add("zeit", "zeit\n1. zaman\n");
+  const test::DictdBuilder german = test::WordsDictionary({
+      {"honor", "onur"},
+      {"haus", "ev"},
+      {"sixty", "altmış"},
+      {"four", "dört"},
+      {"und", "ve"},
+      {"zeit", "zaman"},
+  });
   lists = test::ConvertLines(german, Related(morphology), &morphology);
   EXPECT_FALSE(lists.summary.forms_planned);
   EXPECT_EQ(lists.summary.spellings_added, 0u);
