@@ -232,12 +232,7 @@ class ImportDictionaryTest : public ::testing::Test {
  protected:
   // Writes the dictionary as t.index with t.dict.dz (or t.dict).
   void WriteDictionary(const DictdBuilder& dict, bool compressed = true) {
-    folder_.Write("t.index", dict.Index());
-    if (compressed) {
-      folder_.Write("t.dict.dz", Gzip(dict.Data()));
-    } else {
-      folder_.Write("t.dict", dict.Data());
-    }
+    test::WriteDictionary(folder_, dict, "t", compressed);
   }
 
   ImportRequest Request(bool replace = false) {

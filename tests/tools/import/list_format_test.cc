@@ -31,8 +31,7 @@ TEST(ListFormatTest, ImportedListsReadBackLineForLine) {
     dict.Add(std::string{'w', in_headword, number}, std::string{'1', '.', ' ', 'x', c, 'y', '\n'});
     ++number;
   }
-  folder.Write("d.index", dict.Index());
-  folder.Write("d.dict", dict.Data());
+  test::WriteDictionary(folder, dict, "d", false);
   ImportRequest request;
   request.index_path = "d.index";
   request.capitals = false;

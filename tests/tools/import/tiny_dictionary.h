@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/temp_folder.h"
 #include "tools/import/lines/line_plan.h"
 
 namespace vorbix::test {
@@ -34,6 +35,11 @@ class DictdBuilder {
   std::string index_;
   std::string data_;
 };
+
+// Writes `dict` under `folder` as `stem`.index beside `stem`.dict.dz, as
+// dictzip compresses it, or the plain `stem`.dict.
+void WriteDictionary(const testing::TempFolder& folder, const DictdBuilder& dict,
+                     const std::string& stem, bool compressed = true);
 
 // An entry that prints its headword on its first line and has one sense.
 struct WordEntry {
