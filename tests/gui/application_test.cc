@@ -15,14 +15,8 @@
 namespace vorbix::testing {
 namespace {
 
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public FreshApplicationTest {
  protected:
-  void SetUp() override {
-    Script() = TestFormScript();
-    application_.Initialize();
-  }
-  void TearDown() override { Script() = TestFormScript(); }
-
   TestForm* CreateTestForm() {
     TestForm* form = nullptr;
     Script().reference = &form;
@@ -30,8 +24,6 @@ class ApplicationTest : public ::testing::Test {
     Script().reference = nullptr;
     return form;
   }
-
-  gui::Application application_;
 };
 
 TEST_F(ApplicationTest, TitleIsTheExecutableName) { EXPECT_EQ(application_.Title(), "gui_test"); }

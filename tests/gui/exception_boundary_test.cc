@@ -17,16 +17,7 @@
 namespace vorbix::testing {
 namespace {
 
-class ExceptionBoundaryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Script() = TestFormScript();
-    application_.Initialize();
-  }
-  void TearDown() override { Script() = TestFormScript(); }
-
-  gui::Application application_;
-};
+using ExceptionBoundaryTest = FreshApplicationTest;
 
 TEST_F(ExceptionBoundaryTest, ShowsTheStandardErrorDialogAndOkGoesOn) {
   // The handler's steps: the dialog comes once the step that fails has
