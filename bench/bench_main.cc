@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +29,7 @@
 
 #include "bench/bench_lists.h"
 #include "bench/lookup_bench.h"
+#include "bench/reported_main.h"
 #include "bench/scan_bench.h"
 
 namespace vorbix::bench {
@@ -159,10 +159,5 @@ int Main(int argc, char** argv) {
 }  // namespace vorbix::bench
 
 int main(int argc, char** argv) {
-  try {
-    return vorbix::bench::Main(argc, argv);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "vorbix-bench: %s\n", e.what());
-    return 1;
-  }
+  return vorbix::bench::RunReportingErrors("vorbix-bench", vorbix::bench::Main, argc, argv);
 }

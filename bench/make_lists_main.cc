@@ -10,10 +10,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <string_view>
 
 #include "bench/bench_lists.h"
+#include "bench/reported_main.h"
 
 namespace vorbix::bench {
 namespace {
@@ -48,10 +48,5 @@ int Main(int argc, char** argv) {
 }  // namespace vorbix::bench
 
 int main(int argc, char** argv) {
-  try {
-    return vorbix::bench::Main(argc, argv);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "vorbix-make-lists: %s\n", e.what());
-    return 1;
-  }
+  return vorbix::bench::RunReportingErrors("vorbix-make-lists", vorbix::bench::Main, argc, argv);
 }

@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "app/main.h"
+#include "bench/reported_main.h"
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_lists.h"
@@ -172,10 +172,5 @@ int Main(int argc, char** argv) {
 }  // namespace vorbix::bench
 
 int main(int argc, char** argv) {
-  try {
-    return vorbix::bench::Main(argc, argv);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "vorbix-window-bench: %s\n", e.what());
-    return 1;
-  }
+  return vorbix::bench::RunReportingErrors("vorbix-window-bench", vorbix::bench::Main, argc, argv);
 }

@@ -8,13 +8,11 @@
 #include "gui/testing.h"
 #include "tests/app/about_closings.h"
 #include "tests/app/about_window_fixture.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/support/layout_values.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::ClickCounter;
-using gui::testing::Key;
 
 TEST_F(AboutWindowTest, ModalResults) {
   // The ways of closing, and keys that leave the window open (result 0).

@@ -11,11 +11,10 @@
 #include "gui/testing.h"
 #include "tests/app/about_window_fixture.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/gui_hooks.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::Modal;
 
 TEST_F(AboutWindowTest, AWindowThatCannotBeBuiltIsReportedBeforeAnythingIsShown) {
   const std::string png = ReadFile(VORBIX_ABOUT_PICTURE);

@@ -30,15 +30,10 @@
 #include "gui/error_text.h"
 #include "gui/testing.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/gui_hooks.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::Answer;
-using gui::testing::AnswerDialog;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
-using gui::testing::Type;
 
 // Not on Windows: the faults are made by deleting and replacing lists that
 // the program holds open, which Windows refuses (an open file cannot be

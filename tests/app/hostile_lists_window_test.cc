@@ -12,12 +12,11 @@
 
 #include "gui/testing.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/support/long_line.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::Type;
 
 // What the result area holds, when it is one line.
 std::string Held() {

@@ -7,14 +7,11 @@
 
 #include "gui/testing.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/support/layout_values.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::Key;
-using gui::testing::PressKey;
-using gui::testing::Type;
 
 TEST_F(MainWindowTest, StartUpWithBothListsShowsAnEmptyWindowWithTheFocusInTheWordBox) {
   EXPECT_TRUE(EnglishFile.IsOpen());

@@ -13,15 +13,11 @@
 #include "app/main.h"
 #include "gui/error_text.h"
 #include "gui/testing.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/support/temp_folder.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::Answer;
-using gui::testing::AnswerDialog;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
 
 // Patterns for the lines on standard error. GoogleTest's regular
 // expressions on Windows have no groups or "|", their "." matches no line

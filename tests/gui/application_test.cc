@@ -10,23 +10,13 @@
 
 #include "gui/testing.h"
 #include "tests/gui/test_form.h"
+#include "tests/support/gui_hooks.h"
 
 namespace vorbix::testing {
 namespace {
 
-using gui::testing::LoopDeadline;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
-using gui::testing::Post;
-
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public FreshApplicationTest {
  protected:
-  void SetUp() override {
-    Script() = TestFormScript();
-    application_.Initialize();
-  }
-  void TearDown() override { Script() = TestFormScript(); }
-
   TestForm* CreateTestForm() {
     TestForm* form = nullptr;
     Script().reference = &form;
@@ -34,8 +24,6 @@ class ApplicationTest : public ::testing::Test {
     Script().reference = nullptr;
     return form;
   }
-
-  gui::Application application_;
 };
 
 TEST_F(ApplicationTest, TitleIsTheExecutableName) { EXPECT_EQ(application_.Title(), "gui_test"); }

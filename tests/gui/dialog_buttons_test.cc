@@ -8,13 +8,10 @@
 #include "gui/form.h"
 #include "gui/testing.h"
 #include "tests/gui/test_form.h"
+#include "tests/support/gui_hooks.h"
 
 namespace vorbix::testing {
 namespace {
-
-using gui::testing::ClickCounter;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
 
 class DialogButtonsTest : public FormAndDialogTest {};
 

@@ -12,25 +12,12 @@
 #include "gui/error_text.h"
 #include "gui/testing.h"
 #include "tests/gui/test_form.h"
+#include "tests/support/gui_hooks.h"
 
 namespace vorbix::testing {
 namespace {
 
-using gui::testing::Answer;
-using gui::testing::AnswerDialog;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
-
-class ExceptionBoundaryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Script() = TestFormScript();
-    application_.Initialize();
-  }
-  void TearDown() override { Script() = TestFormScript(); }
-
-  gui::Application application_;
-};
+using ExceptionBoundaryTest = FreshApplicationTest;
 
 TEST_F(ExceptionBoundaryTest, ShowsTheStandardErrorDialogAndOkGoesOn) {
   // The handler's steps: the dialog comes once the step that fails has

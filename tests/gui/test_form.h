@@ -85,21 +85,32 @@ class TestDialog : public gui::Form {
   }
 };
 
-// A main form and a dialog built from the test layouts, in an application
-// of their own, fresh for each test.
-class FormAndDialogTest : public ::testing::Test {
+// An application of its own, initialised, and the test forms' script as
+// new, fresh for each test: what one test's forms did must not reach the
+// next.
+class FreshApplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Script() = TestFormScript();
     application_.Initialize();
-    application_.CreateForm(main_form_);
-    application_.CreateForm(dialog_);
   }
   void TearDown() override { Script() = TestFormScript(); }
 
+  gui::Application application_;
+};
+
+// A main form and a dialog built from the test layouts, in a fresh
+// application.
+class FormAndDialogTest : public FreshApplicationTest {
+ protected:
+  void SetUp() override {
+    FreshApplicationTest::SetUp();
+    application_.CreateForm(main_form_);
+    application_.CreateForm(dialog_);
+  }
+
   TestForm* main_form_ = nullptr;
   TestDialog* dialog_ = nullptr;
-  gui::Application application_;
 };
 
 }  // namespace vorbix::testing

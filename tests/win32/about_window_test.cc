@@ -5,14 +5,11 @@
 #include "app/about.h"
 #include "app/main.h"
 #include "gui/testing.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/win32/program_fixture.h"
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 namespace {
-
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
-using gui::testing::Type;
 
 using AboutWindowTest = ProgramTest;
 
@@ -46,4 +43,4 @@ TEST_F(AboutWindowTest, AToolWindowModalToTheMainWindowWithAGlyphOnOk) {
 }
 
 }  // namespace
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test

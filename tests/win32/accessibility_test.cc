@@ -10,15 +10,13 @@
 #include "app/main.h"
 #include "gui/testing.h"
 #include "platform/windows_text.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/support/layout_values.h"
 #include "tests/win32/accessible_self.h"
 #include "tests/win32/program_fixture.h"
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 namespace {
-
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
 
 namespace main_values = vorbix::testing::layout::tform1;
 namespace about_values = vorbix::testing::layout::tformabout;
@@ -191,4 +189,4 @@ TEST_F(AccessibilityTest, TheNameHoldsThroughEveryInterfaceOfTheObject) {
 }
 
 }  // namespace
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test

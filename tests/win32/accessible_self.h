@@ -3,7 +3,7 @@
 
 #include <oleacc.h>
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 
 // The child identifier that asks an accessible object about itself.
 inline VARIANT Self() {
@@ -14,6 +14,6 @@ inline VARIANT Self() {
   return self;
 }
 
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test
 
 #endif  // VORBIX_TESTS_WIN32_ACCESSIBLE_SELF_H_

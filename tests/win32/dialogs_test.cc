@@ -5,16 +5,11 @@
 
 #include "app/main.h"
 #include "gui/testing.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/win32/program_fixture.h"
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 namespace {
-
-using gui::testing::Answer;
-using gui::testing::AnswerDialog;
-using gui::testing::LoopDeadline;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
 
 using DialogsTest = ProgramTest;
 
@@ -51,4 +46,4 @@ TEST_F(DialogsTest, ThePlainMessageBoxIsReachableWhereWindowsHIsIncluded) {
 }
 
 }  // namespace
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test

@@ -22,14 +22,12 @@
 #include "app/main.h"
 #include "gui/testing.h"
 #include "gui/win32/newer_windows.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 namespace {
-
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
 
 namespace main_values = vorbix::testing::layout::tform1;
 namespace about_values = vorbix::testing::layout::tformabout;
@@ -287,4 +285,4 @@ TEST_F(DisplayScaleTest, AChangeOfScaleThatFailsLeavesTheFormAsItWas) {
 }
 
 }  // namespace
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test

@@ -7,13 +7,11 @@
 #include "app/main.h"
 #include "gui/testing.h"
 #include "tests/app/about_closings.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/win32/program_fixture.h"
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 namespace {
-
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
 
 using FormWindowTest = ProgramTest;
 
@@ -107,4 +105,4 @@ TEST_F(FormWindowTest, AModalRunEnablesTheOwnerBeforeHidingAndActivatesItAgain) 
 }
 
 }  // namespace
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test

@@ -10,17 +10,12 @@
 #include "dictionary/word_lists.h"
 #include "gui/testing.h"
 #include "platform/windows_text.h"
+#include "tests/support/gui_hooks.h"
 #include "tests/support/layout_values.h"
 #include "tests/win32/program_fixture.h"
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 namespace {
-
-using gui::testing::Key;
-using gui::testing::LoopDeadline;
-using gui::testing::Post;
-using gui::testing::PressKey;
-using gui::testing::Type;
 
 namespace values = vorbix::testing::layout::tform1;
 
@@ -151,4 +146,4 @@ TEST_F(MainWindowTest, ALongEntryIsShownFromItsStartWithoutScrollBars) {
 }
 
 }  // namespace
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test

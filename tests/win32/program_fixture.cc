@@ -5,7 +5,7 @@
 
 #include "dictionary/word_lists.h"
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 namespace {
 
 std::filesystem::path NewFolder() {
@@ -54,4 +54,4 @@ void ProgramTest::Start() {
   application_.CreateForm(Form1);
 }
 
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test

@@ -11,7 +11,7 @@
 #include "gui/application.h"
 #include "gui/win32/native.h"
 
-namespace vorbix::win32_test {
+namespace vorbix::testing::win32_test {
 
 // The program's start-up on the Win32 backend, in a fresh current folder
 // that holds (or lacks) the word lists.
@@ -38,6 +38,6 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-}  // namespace vorbix::win32_test
+}  // namespace vorbix::testing::win32_test
 
 #endif  // VORBIX_TESTS_WIN32_PROGRAM_FIXTURE_H_

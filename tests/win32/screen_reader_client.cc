@@ -35,7 +35,7 @@
 
 namespace {
 
-using vorbix::win32_test::Self;
+using vorbix::testing::win32_test::Self;
 
 constexpr wchar_t kTitle[] = L"Vorbix Dictionary for English-Turkish";
 constexpr auto kBound = std::chrono::seconds(30);

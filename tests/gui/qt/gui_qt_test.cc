@@ -21,16 +21,13 @@
 #include "tests/gui/qt/centred_place.h"
 #include "tests/gui/qt/key_clicks.h"
 #include "tests/gui/test_form.h"
+#include "tests/support/gui_hooks.h"
 
 namespace vorbix::testing {
 namespace {
 
 using gui::qt::WidgetOf;
 using gui::qt::WindowOf;
-using gui::testing::ClickCounter;
-using gui::testing::Modal;
-using gui::testing::ModalWatch;
-using gui::testing::Post;
 
 class QtBackendTest : public FormAndDialogTest {};
 

@@ -16,13 +16,12 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary/lookup.h"
-#include "dictionary/word_list.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/io_error_of.h"
 #include "tests/support/native_path.h"
 #include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tools/import/files/import_error.h"
 
@@ -72,8 +71,7 @@ TEST(ConvertDictionaryTest, HeadwordsAsIndexedAndRepeatsMergedWhereTheyFirstStan
           "\xEF\xBB\xBF"
           "1. beşinci\n")
       .Add("d\x1a", "1. altıncı\n");
-  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index",
-                                                 "dict", nullptr, test::kHeadsOnly);
+  const ConvertedLists lists = test::Convert(dict, test::kHeadsOnly);
   // A byte-order mark leads no line, not even the first: the list reader would
   // take it for the file's own.
   EXPECT_EQ(lists.english, "b\na\nB\nb \nc\nd \n");
@@ -92,8 +90,7 @@ TEST(ConvertDictionaryTest, AddedLinesStandWhereTheIndexSortsThem) {
       .Add("am ma", "am, ma\n1. anne\n")
       .Add("m", "m\n1. m harfi\n")
       .Add("mad", "mad\n1. deli\n");
-  ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict",
-                                           nullptr, test::kHeadsOnly);
+  ConvertedLists lists = test::Convert(dict, test::kHeadsOnly);
   // Beside the entry "ma" would stand first of the lines that begin with "m".
   EXPECT_EQ(lists.english,
             "acclimate\nacclimateacclimatize\nacclimate,acclimatize\nacclimatize\nam\nam ma\n"
@@ -110,8 +107,7 @@ TEST(ConvertDictionaryTest, AddedLinesStandWhereTheIndexSortsThem) {
   unsorted.Add("00databaseutf8", "\n")
       .Add("mad", "mad\n1. deli\n")
       .Add("am ma", "am, ma\n1. anne\n");
-  lists = ConvertDictionary(unsorted.Index(), unsorted.Data(), false, {}, "index", "dict", nullptr,
-                            test::kHeadsOnly);
+  lists = test::Convert(unsorted, test::kHeadsOnly);
   EXPECT_EQ(lists.english, "am\nmad\nam ma\nam, ma\nma\n");
   EXPECT_EQ(lists.turkish, "1. anne\n1. deli\n1. anne\n1. anne\n1. anne\n");
 }
@@ -124,8 +120,7 @@ TEST(ConvertDictionaryTest, EntriesMayShareOrOverlapTheirText) {
       .AddIndexLine("uno\t" + EncodeBase64Number(at) + "\tH")
       .AddIndexLine("two\t" + EncodeBase64Number(at + 7) + "\tH")
       .AddIndexLine("none\t" + EncodeBase64Number(at + 14) + "\tA");
-  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index",
-                                                 "dict", nullptr, test::kHeadsOnly);
+  const ConvertedLists lists = test::Convert(dict, test::kHeadsOnly);
   EXPECT_EQ(lists.turkish, "1. bir\n1. bir\n2. iki\n\n");
 }
 
@@ -144,8 +139,7 @@ TEST(ConvertDictionaryTest, IndexLinesWithNoHeadwordAreNoLines) {
       .Add("", "- <n>\n1. tire\n")
       .AddIndexLine("acute\t" + acute_range)
       .Add("book", "book /bʊk/\n1. kitap\n");
-  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index",
-                                                 "dict", nullptr, test::kHeadsOnly);
+  const ConvertedLists lists = test::Convert(dict, test::kHeadsOnly);
   // "..." restates the empty headword (no letters, no digits): a printed
   // head, placed where an index would sort it. "- <n>" names a word, "n",
   // that the index did not give: the entry is found by no line.
@@ -238,12 +232,7 @@ class ImportDictionaryTest : public ::testing::Test {
  protected:
   // Writes the dictionary as t.index with t.dict.dz (or t.dict).
   void WriteDictionary(const DictdBuilder& dict, bool compressed = true) {
-    folder_.Write("t.index", dict.Index());
-    if (compressed) {
-      folder_.Write("t.dict.dz", Gzip(dict.Data()));
-    } else {
-      folder_.Write("t.dict", dict.Data());
-    }
+    test::WriteDictionary(folder_, dict, "t", compressed);
   }
 
   ImportRequest Request(bool replace = false) {
@@ -296,15 +285,8 @@ TEST_F(ImportDictionaryTest, WritesTheListsThatTheLookupReads) {
       {"HeadNamingAnotherSpelling", "colour", "color /kˈʌlə/; 1. renk"},
       {"AnotherSpellingIsNoLine", "color", std::nullopt},
   };
-  WordList english;
-  WordList turkish;
-  english.Bind("out/share/english");
-  turkish.Bind("out/share/turkish");
-  for (const Typed& t : typed) {
-    EXPECT_EQ(LookUp(english, turkish, t.text), t.line) << t.name;
-  }
-  english.Close();
-  turkish.Close();
+  test::ProgramLookup lookup("out/share");
+  for (const Typed& t : typed) EXPECT_EQ(lookup.Shown(std::string(t.text)), t.line) << t.name;
 }
 
 TEST_F(ImportDictionaryTest, DataFileGivenOrFoundBesideTheIndex) {

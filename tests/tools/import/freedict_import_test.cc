@@ -9,20 +9,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
-#include "dictionary/lookup.h"
-#include "dictionary/word_list.h"
 #include "tests/support/debian_data.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/freedict_data.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tools/import/dictd/dict_data.h"
 #include "tools/import/dictd/dictd_index.h"
 #include "tools/import/dictd/entry_text.h"
@@ -34,9 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kIndexPath = "/usr/share/dictd/freedict-eng-tur.index";
-constexpr const char* kDataPath = "/usr/share/dictd/freedict-eng-tur.dict.dz";
-
 // Whether the Turkish `line` holds `text` as one of its entries.
 bool HoldsEntry(std::string_view line, std::string_view text) {
   const std::string separator(kEntrySeparator);
@@ -45,50 +42,6 @@ bool HoldsEntry(std::string_view line, std::string_view text) {
   return line == text || line.starts_with(text_then) || line.ends_with(then_text) ||
          line.find(then_text + separator) != std::string_view::npos;
 }
-
-// The imported lists, looked up word after word. The English list is paired
-// with a list of line numbers, so that each lookup reads the English list but
-// not also megabytes of Turkish lines up to its answer; the Turkish lines are
-// read once, by the same reader.
-class ImportedLists {
- public:
-  explicit ImportedLists(const fs::path& share) {
-    WordList turkish;
-    turkish.Bind((share / "turkish").string());
-    turkish.Open();
-    std::string numbers;
-    while (!turkish.AtEnd()) {
-      numbers += std::to_string(turkish_.size()) + '\n';
-      turkish_.push_back(turkish.ReadLine());
-    }
-    turkish.Close();
-    std::ofstream(share / "numbers", std::ios::binary) << numbers;
-    english_.Bind((share / "english").string());
-    numbers_.Bind((share / "numbers").string());
-  }
-  ~ImportedLists() {
-    if (english_.IsOpen()) english_.Close();
-    if (numbers_.IsOpen()) numbers_.Close();
-  }
-  ImportedLists(const ImportedLists&) = delete;
-  ImportedLists& operator=(const ImportedLists&) = delete;
-
-  // The Turkish line shown for `typed`; nothing when no line matches.
-  const std::optional<std::string>& LookUpTyped(const std::string& typed) {
-    const auto [place, added] = answers_.try_emplace(typed);
-    if (added) {
-      const std::optional<std::string> number = LookUp(english_, numbers_, typed);
-      if (number) place->second = turkish_.at(std::stoul(*number));
-    }
-    return place->second;
-  }
-
- private:
-  WordList english_;
-  WordList numbers_;
-  std::vector<std::string> turkish_;
-  std::unordered_map<std::string, std::optional<std::string>> answers_;
-};
 
 struct Tally {
   std::size_t tried = 0;
@@ -105,45 +58,22 @@ struct Tally {
   }
 };
 
-// What this machine lacks to import FreeDict, with the forms or without:
-// its files (Debian's dict-freedict-eng-tur), or the forms' data where the
-// import looks for them (on Linux Debian's wordnet-base, wamerican and
-// wbritish; on Windows english-forms beside the program, which only the
-// packages hold).
+// What this machine lacks to import FreeDict, with the forms or without.
 std::optional<testing::MissingData> MissingForFreeDict(bool with_forms) {
-  if (!fs::exists(kIndexPath) || !fs::exists(kDataPath)) {
-    return testing::MissingData{"dict-freedict-eng-tur is not installed"};
-  }
-  if (!with_forms) return std::nullopt;
-  const MorphologySources sources = DefaultMorphologySources();
-  if (fs::exists(fs::path(sources.wordnet_folder) / "index.noun") &&
-      std::all_of(sources.spelling_lists.begin(), sources.spelling_lists.end(),
-                  [](const std::string& list) { return fs::exists(list); })) {
-    return std::nullopt;
-  }
-#ifdef _WIN32
-  return testing::MissingData{"no english-forms beside the test program", false};
-#else
-  return testing::MissingData{"wordnet-base, wamerican or wbritish is not installed"};
-#endif
+  return with_forms ? test::MissingFreeDictOrForms() : test::MissingFreeDict();
 }
 
 // Imports FreeDict into out/share, with the forms or without (their data
-// there: MissingForFreeDict()).
-ImportSummary ImportFreeDict(bool with_forms) {
+// there: MissingForFreeDict()), and no other kind of added line: the other
+// kinds are tested on their own.
+test::ImportedLists ImportFreeDict(bool with_forms) {
   ImportRequest request;
-  request.index_path = kIndexPath;
-  request.dict_path = kDataPath;
-  request.output_folder = "out";
-  request.replace = true;
   request.related = false;
   request.contractions = false;
   request.apostrophes = false;
   request.capitals = false;
-  // The forms alone: the related words' lines are tested on their own.
-  request.related = false;
   if (with_forms) request.forms = DefaultMorphologySources();
-  return ImportDictionary(request);
+  return test::ImportFreeDictLists(std::move(request));
 }
 
 // A dictionary's index and data, read as the import reads them.
@@ -172,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutForms, FreeDictImportTest, ::testing::Boo
 TEST_P(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
   VORBIX_SKIP_IF_MISSING(MissingForFreeDict(GetParam()));
   testing::TempFolder folder;
-  const ImportSummary summary = ImportFreeDict(GetParam());
+  const ImportSummary summary = ImportFreeDict(GetParam()).summary;
 
-  const DictionaryEntries entries = ReadEntries(kIndexPath, kDataPath);
+  const DictionaryEntries entries = ReadEntries(test::kFreeDictIndex, test::kFreeDictData);
   const DictdIndex& index = entries.index;
   const std::string& data = entries.data;
 
-  ImportedLists lists("out/share");
+  test::ProgramLookup lists("out/share");
   // An entry without a printed head counts as one whose head is not found.
   Tally heads;
   Tally indexed;
@@ -189,7 +119,7 @@ TEST_P(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
     const std::string_view text = std::string_view(data).substr(entry.offset, entry.length);
     const std::string flat = FlattenEntryText(text, entry.headword);
     auto finds = [&](const std::string& typed) {
-      const std::optional<std::string>& line = lists.LookUpTyped(typed);
+      const std::optional<std::string>& line = lists.Shown(typed);
       return line && HoldsEntry(*line, flat);
     };
     indexed.Add(finds(entry.headword), entry.headword);
@@ -223,8 +153,8 @@ TEST_P(FreeDictImportTest, EveryHeadAsPrintedFindsItsEntry) {
 TEST(FreeDictFormsTest, WordsAsTheyStandInATextFindTheirEntry) {
   VORBIX_SKIP_IF_MISSING(MissingForFreeDict(true));
   testing::TempFolder folder;
-  EXPECT_TRUE(ImportFreeDict(true).forms_planned);
-  ImportedLists lists("out/share");
+  EXPECT_TRUE(ImportFreeDict(true).summary.forms_planned);
+  test::ProgramLookup lists("out/share");
   const struct {
     const char* typed;
     const char* begins;
@@ -274,41 +204,18 @@ TEST(FreeDictFormsTest, WordsAsTheyStandInATextFindTheirEntry) {
       {"bared", "bare: ", ""},
   };
   for (const auto& c : kCases) {
-    const std::optional<std::string>& line = lists.LookUpTyped(c.typed);
+    const std::optional<std::string>& line = lists.Shown(c.typed);
     ASSERT_TRUE(line.has_value()) << c.typed;
     EXPECT_TRUE(line->starts_with(c.begins)) << c.typed << ": " << *line;
     EXPECT_NE(line->find(c.holds), std::string::npos) << c.typed << ": " << *line;
   }
   // A headword's own entry comes first, and a rule's form adds nothing.
-  EXPECT_TRUE(lists.LookUpTyped("saw")->starts_with("1. (-ed, sawn) bıçkı, testere"));
-  EXPECT_EQ(lists.LookUpTyped("number")->find(" | numb: "), std::string::npos);
-  EXPECT_EQ(lists.LookUpTyped("number")->find("numb: "), std::string::npos);
-  EXPECT_EQ(lists.LookUpTyped("bared")->find("bar: "), std::string::npos);
+  EXPECT_TRUE(lists.Shown("saw")->starts_with("1. (-ed, sawn) bıçkı, testere"));
+  EXPECT_EQ(lists.Shown("number")->find(" | numb: "), std::string::npos);
+  EXPECT_EQ(lists.Shown("number")->find("numb: "), std::string::npos);
+  EXPECT_EQ(lists.Shown("bared")->find("bar: "), std::string::npos);
   // A line of several words is no word ("ad here").
-  EXPECT_EQ(lists.LookUpTyped("ads")->find("ad here: "), std::string::npos);
-}
-
-// The first line (its number) that begins with each beginning, up to 24
-// bytes, of each line of `english`.
-std::unordered_map<std::string, std::size_t> FirstLineOfEachBeginning(
-    const std::vector<std::string>& english) {
-  std::unordered_map<std::string, std::size_t> first;
-  for (std::size_t i = 0; i < english.size(); ++i) {
-    for (std::size_t length = 1; length <= std::min<std::size_t>(english[i].size(), 24); ++length) {
-      first.try_emplace(english[i].substr(0, length), i);
-    }
-  }
-  return first;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find('\n', at);
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
+  EXPECT_EQ(lists.Shown("ads")->find("ad here: "), std::string::npos);
 }
 
 // While a word is being typed, what each beginning of a line found without
@@ -317,14 +224,16 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(FreeDictFormsTest, WhileTypingNoFormComesBeforeALineTheOrderPutsFirst) {
   VORBIX_SKIP_IF_MISSING(MissingForFreeDict(true));
   testing::TempFolder folder;
-  const std::size_t forms_added = ImportFreeDict(true).forms_added;
-  const std::vector<std::string> with_forms = Lines(testing::ReadFile("out/share/english"));
-  ImportFreeDict(false);
-  const std::vector<std::string> without = Lines(testing::ReadFile("out/share/english"));
-  ASSERT_EQ(with_forms.size(), without.size() + forms_added);
+  const test::ImportedLists forms = ImportFreeDict(true);
+  const std::vector<std::string>& with_forms = forms.english;
+  const std::vector<std::string> without = ImportFreeDict(false).english;
+  ASSERT_EQ(with_forms.size(), without.size() + forms.summary.forms_added);
 
-  const std::unordered_map<std::string, std::size_t> before = FirstLineOfEachBeginning(without);
-  const std::unordered_map<std::string, std::size_t> after = FirstLineOfEachBeginning(with_forms);
+  // Up to 24 bytes.
+  const std::unordered_map<std::string, std::size_t> before =
+      test::FirstLineOfEachBeginning(without, 24);
+  const std::unordered_map<std::string, std::size_t> after =
+      test::FirstLineOfEachBeginning(with_forms, 24);
   const std::unordered_set<std::string> old_lines(without.begin(), without.end());
   std::size_t changed = 0;
   for (const auto& [typed, line] : before) {
@@ -353,17 +262,16 @@ TEST(FreeDictEngDeuTest, IndexLinesWithNoHeadwordAreLeftOutAndLoseNoEntry) {
   testing::TempFolder folder;
   ImportRequest request;
   request.index_path = kEngDeuIndex;
-  request.output_folder = "out";
-  const ImportSummary summary = ImportDictionary(request);
-  EXPECT_EQ(summary.lines_without_headword, 7u);
-  for (const std::string& line : Lines(testing::ReadFile("out/share/english"))) {
+  const test::ImportedLists imported = test::ImportLists(request);
+  EXPECT_EQ(imported.summary.lines_without_headword, 7u);
+  for (const std::string& line : imported.english) {
     ASSERT_FALSE(line.empty()) << "an empty English line";
   }
 
   const DictionaryEntries entries = ReadEntries(kEngDeuIndex, kEngDeuData);
   const DictdIndex& index = entries.index;
   const std::string& data = entries.data;
-  ImportedLists lists("out/share");
+  test::ProgramLookup lists("out/share");
   Tally found;
   for (const IndexEntry& headless : index.words) {
     if (!headless.headword.empty()) continue;
@@ -373,12 +281,12 @@ TEST(FreeDictEngDeuTest, IndexLinesWithNoHeadwordAreLeftOutAndLoseNoEntry) {
     ASSERT_NE(named, index.words.end()) << "index line " << headless.line;
     const std::string flat = FlattenEntryText(
         std::string_view(data).substr(named->offset, named->length), named->headword);
-    const std::optional<std::string>& line = lists.LookUpTyped(named->headword);
+    const std::optional<std::string>& line = lists.Shown(named->headword);
     found.Add(line && HoldsEntry(*line, flat), named->headword);
   }
   EXPECT_EQ(found.tried, 7u);
   EXPECT_EQ(found.found, found.tried) << ::testing::PrintToString(found.missed);
-  EXPECT_NE(lists.LookUpTyped("dollar sign")->find("Dollar-Zeichen"), std::string::npos);
+  EXPECT_NE(lists.Shown("dollar sign")->find("Dollar-Zeichen"), std::string::npos);
 }
 
 }  // namespace

@@ -43,9 +43,7 @@ std::string Answer(const ProcessResult& result) {
 class ImportCrashTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const test::DictdBuilder dict = test::TinyDictionary();
-    folder_.Write("dict/tiny.index", dict.Index());
-    folder_.Write("dict/tiny.dict.dz", test::Gzip(dict.Data()));
+    test::WriteDictionary(folder_, test::TinyDictionary(), "dict/tiny");
     WriteOldPair();
     old_answer_ = Answer(LookUp());
     fs::remove_all("share");

@@ -9,25 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/word_list.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
-#include "tools/import/dictd_import.h"
 
 namespace vorbix {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines ReadLines(const std::string& path) {
-  WordList list;
-  list.Bind(path);
-  list.Open();
-  Lines lines;
-  while (!list.AtEnd()) lines.push_back(list.ReadLine());
-  list.Close();
-  return lines;
-}
 
 TEST(ListFormatTest, ImportedListsReadBackLineForLine) {
   const testing::TempFolder folder;
@@ -42,17 +31,15 @@ TEST(ListFormatTest, ImportedListsReadBackLineForLine) {
     dict.Add(std::string{'w', in_headword, number}, std::string{'1', '.', ' ', 'x', c, 'y', '\n'});
     ++number;
   }
-  folder.Write("d.index", dict.Index());
-  folder.Write("d.dict", dict.Data());
+  test::WriteDictionary(folder, dict, "d", false);
   ImportRequest request;
   request.index_path = "d.index";
   request.capitals = false;
-  const ImportSummary summary = ImportDictionary(request);
+  const test::ImportedLists lists = test::ImportLists(request);
 
-  const Lines english = ReadLines("share/english");
-  EXPECT_EQ(english, (Lines{"mark", "w 1", "w 2", "w 3"}));
-  EXPECT_EQ(ReadLines("share/turkish"), (Lines{"1. im", "1. x; y", "1. x y", "1. x y"}));
-  EXPECT_EQ(english.size(), summary.lines_written);
+  EXPECT_EQ(lists.english, (Lines{"mark", "w 1", "w 2", "w 3"}));
+  EXPECT_EQ(lists.turkish, (Lines{"1. im", "1. x; y", "1. x y", "1. x y"}));
+  EXPECT_EQ(lists.english.size(), lists.summary.lines_written);
 }
 
 }  // namespace

@@ -53,6 +53,27 @@ DictdBuilder& DictdBuilder::AddIndexLine(std::string_view line) {
   return *this;
 }
 
+void WriteDictionary(const testing::TempFolder& folder, const DictdBuilder& dict,
+                     const std::string& stem, bool compressed) {
+  folder.Write(stem + ".index", dict.Index());
+  if (compressed) {
+    folder.Write(stem + ".dict.dz", Gzip(dict.Data()));
+  } else {
+    folder.Write(stem + ".dict", dict.Data());
+  }
+}
+
+DictdBuilder WordsDictionary(std::initializer_list<WordEntry> entries) {
+  DictdBuilder dict;
+  dict.Add("00-database-utf8", "\n");
+  for (const WordEntry& entry : entries) {
+    std::string text(entry.headword);
+    text.append("\n1. ").append(entry.sense).append("\n");
+    dict.Add(entry.headword, text);
+  }
+  return dict;
+}
+
 DictdBuilder TinyDictionary() {
   DictdBuilder dict;
   auto index = [&dict](std::string_view headword, std::string_view text) {

@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "tests/support/temp_folder.h"
 #include "tools/import/lines/line_plan.h"
 
 namespace vorbix::test {
@@ -33,6 +35,20 @@ class DictdBuilder {
   std::string index_;
   std::string data_;
 };
+
+// Writes `dict` under `folder` as `stem`.index beside `stem`.dict.dz, as
+// dictzip compresses it, or the plain `stem`.dict.
+void WriteDictionary(const testing::TempFolder& folder, const DictdBuilder& dict,
+                     const std::string& stem, bool compressed = true);
+
+// An entry that prints its headword on its first line and has one sense.
+struct WordEntry {
+  std::string_view headword;
+  std::string_view sense;
+};
+// A dictionary that declares its text UTF-8 ("00-database-utf8") with these
+// entries in this order, each as "book\n1. kitap\n".
+DictdBuilder WordsDictionary(std::initializer_list<WordEntry> entries);
 
 // No kinds of added line beyond the printed heads (and the forms, when a
 // morphology is given): for the tests of those.

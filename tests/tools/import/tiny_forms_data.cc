@@ -79,28 +79,18 @@ void WriteTinyFormsData(const std::string& folder) {
 }
 
 DictdBuilder TinyEnglishDictionary() {
-  DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("book", "book\n1. kitap\n")
-      .Add("bookseller", "bookseller\n1. kitapçı\n")
-      .Add("boy", "boy\n1. oğlan\n")
-      .Add("boysenberry", "boysenberry\n1. böğürtlen\n")
-      .Add("child", "child\n1. çocuk\n")
-      .Add("children", "children\n1. (bak.) child.\n")
-      .Add("earth 1", "earth 1\n1. dünya\n")
-      .Add("earth 2", "earth 2\n1. inine kaçmak\n")
-      .Add("happy", "happy\n1. mutlu\n")
-      .Add("ice cream", "ice cream\n1. dondurma\n")
-      .Add("life", "life\n1. hayat\n")
-      .Add("live", "live\n1. yaşamak\n")
-      .Add("numb", "numb\n1. uyuşuk\n")
-      .Add("number", "number\n1. sayı\n")
-      .Add("saw", "saw\n1. testere\n")
-      .Add("see", "see\n1. görmek\n")
-      .Add("take", "take\n1. almak\n")
-      .Add("usual", "usual\n1. olağan\n")
-      .Add("walk", "walk\n1. yürümek\n");
-  return dict;
+  return WordsDictionary({
+      {"book", "kitap"},    {"bookseller", "kitapçı"},
+      {"boy", "oğlan"},     {"boysenberry", "böğürtlen"},
+      {"child", "çocuk"},   {"children", "(bak.) child."},
+      {"earth 1", "dünya"}, {"earth 2", "inine kaçmak"},
+      {"happy", "mutlu"},   {"ice cream", "dondurma"},
+      {"life", "hayat"},    {"live", "yaşamak"},
+      {"numb", "uyuşuk"},   {"number", "sayı"},
+      {"saw", "testere"},   {"see", "görmek"},
+      {"take", "almak"},    {"usual", "olağan"},
+      {"walk", "yürümek"},
+  });
 }
 
 }  // namespace vorbix::test

@@ -55,10 +55,8 @@ class VorbixImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const test::DictdBuilder dict = test::TinyDictionary();
-    folder_.Write("dict/tiny.index", dict.Index());
-    folder_.Write("dict/tiny.dict.dz", test::Gzip(dict.Data()));
-    folder_.Write("dict/plain.index", dict.Index());
-    folder_.Write("dict/plain.dict", dict.Data());
+    test::WriteDictionary(folder_, dict, "dict/tiny");
+    test::WriteDictionary(folder_, dict, "dict/plain", false);
   }
 
   // The import without forms, whose data these tests do not bring along.

@@ -17,6 +17,7 @@
 #include "tests/support/system_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/child_process.h"
+#include "tools/lookup/lookup_command.h"
 
 namespace vorbix {
 namespace {
@@ -36,24 +37,9 @@ constexpr auto kAnswerTimeout = std::chrono::seconds(20);
 constexpr std::string_view kEnglish = "apple\n-ish\nbook\nçay\nodd\nwater\n"sv;
 constexpr std::string_view kTurkish = "elma\n-imsi\nkitap\nçay\nx\ty\xfe\0z\nsu\n"sv;
 
-// What --help prints and every usage error ends with.
-constexpr std::string_view kUsage =
-    "Usage: vorbix-lookup [-C DIR] [WORD...]\n"
-    "Looks each WORD up in share/english and share/turkish under the current\n"
-    "folder and prints the Turkish line paired with the first English line\n"
-    "that begins with WORD, or an empty line when none does. With no WORD,\n"
-    "reads words from standard input, one per line, and answers each at once.\n"
-    "When the current folder has no share/english, the lists installed with\n"
-    "the program are read.\n"
-    "\n"
-    "  -C DIR     change to DIR before opening the word lists (DIR's, never\n"
-    "             the installed ones)\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
-    "  --         end of options: every later argument is a word\n"
-    "\n"
-    "Exit status: 0 when every word was found, 1 when at least one was not,\n"
-    "2 when a word list cannot be opened or read, or on a usage error.\n";
+// What --help prints and every usage error ends with: the program's own
+// text, whose parts that a user relies on HelpAndVersionNeedNoLists checks.
+const std::string kUsage(kLookupUsage);
 
 // `path` as the programs name the folders they find: full, in the system's
 // separators, without "." or "..".
@@ -418,7 +404,7 @@ TEST_F(VorbixLookupTest, UsageErrorsGoToStandardErrorWithTheUsage) {
     SCOPED_TRACE(c.message);
     const ProcessResult result = Run(c.args);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, std::string(c.message) + std::string(kUsage));
+    EXPECT_EQ(result.err, std::string(c.message) + kUsage);
     EXPECT_EQ(result.exit_code, 2);
   }
 }
@@ -428,8 +414,8 @@ TEST_F(VorbixLookupTest, HelpAndVersionNeedNoLists) {
     Args args;
     std::string out;
   } cases[] = {
-      {{"--help"}, std::string(kUsage)},
-      {{"apple", "--help"}, std::string(kUsage)},
+      {{"--help"}, kUsage},
+      {{"apple", "--help"}, kUsage},
       {{"--version"}, "vorbix-lookup " VORBIX_PROJECT_VERSION "\n"},
       {{"-C", "nosuch", "--version"}, "vorbix-lookup " VORBIX_PROJECT_VERSION "\n"},
   };
@@ -440,6 +426,15 @@ TEST_F(VorbixLookupTest, HelpAndVersionNeedNoLists) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_code, 0);
   }
+  // The synopsis, every option on a line of its own, and what each exit
+  // status means.
+  EXPECT_TRUE(kUsage.starts_with("Usage: vorbix-lookup [-C DIR] [WORD...]\n")) << kUsage;
+  for (const char* part : {"\n  -C DIR  ", "\n  --help  ", "\n  --version  ", "\n  --  ",
+                           "0 when every word was found", "1 when at least one was not",
+                           "2 when a word list cannot be opened or read, or on a usage error"}) {
+    EXPECT_NE(kUsage.find(part), std::string::npos) << part;
+  }
+  EXPECT_TRUE(kUsage.ends_with(".\n")) << kUsage;
 }
 
 }  // namespace

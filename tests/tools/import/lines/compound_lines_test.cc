@@ -9,12 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "tests/support/file_contents.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
-#include "tools/import/dictd_import.h"
 #include "tools/import/morphology/english_morphology.h"
 
 namespace vorbix {
@@ -97,35 +95,15 @@ LineKinds RelatedOnly(bool related) {
   return kinds;
 }
 
-struct Lists {
-  std::vector<std::string> english;
-  std::vector<std::string> turkish;
-
-  // The Turkish line of the first English line that begins with `typed`.
-  std::optional<std::string> For(std::string_view typed) const {
-    for (std::size_t i = 0; i < english.size(); ++i) {
-      if (english[i].starts_with(typed)) return turkish.at(i);
-    }
-    return std::nullopt;
-  }
-  bool Holds(std::string_view line) const {
-    return std::find(english.begin(), english.end(), line) != english.end();
-  }
-};
-
-Lists Convert(const test::DictdBuilder& dict, const EnglishMorphology& morphology, bool related) {
-  const ConvertedLists lists = ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index",
-                                                 "dict", &morphology, RelatedOnly(related));
-  return {testing::ListLines(lists.english), testing::ListLines(lists.turkish)};
+test::ImportedLists Convert(const test::DictdBuilder& dict, const EnglishMorphology& morphology,
+                            bool related) {
+  return test::ConvertLines(dict, RelatedOnly(related), &morphology);
 }
 
 TEST(CompoundLinesTest, ACompoundShowsEachPartsEntryAfterItsHeadword) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(CompoundTexts());
-  const Lists lists = Convert(CompoundWords(), morphology, true);
-  const struct {
-    const char* typed;
-    std::optional<std::string> shown;
-  } kCases[] = {
+  const test::ImportedLists lists = Convert(CompoundWords(), morphology, true);
+  const test::Typed kCases[] = {
       {"birthday", "birth: 1. birth-tr + day: 1. day-tr"},
       {"everything", "every: 1. every-tr + thing: 1. thing-tr"},
       {"bookcase", "book: 1. book-tr + case: 1. case-tr …"},
@@ -138,23 +116,20 @@ TEST(CompoundLinesTest, ACompoundShowsEachPartsEntryAfterItsHeadword) {
       {"book", "1. book-tr"},
       {"birthday p", "1. birthday party-tr"},
   };
-  for (const auto& c : kCases) EXPECT_EQ(lists.For(c.typed), c.shown) << c.typed;
+  for (const auto& c : kCases) EXPECT_EQ(lists.ShownFor(c.typed), c.shown) << c.typed;
   // Each where the index sorts it: after the lines it begins with, the
   // compound before its form and before the line that begins with it.
-  const auto at = [&lists](std::string_view line) {
-    return std::find(lists.english.begin(), lists.english.end(), line) - lists.english.begin();
-  };
-  EXPECT_LT(at("birth"), at("birthday"));
-  EXPECT_LT(at("birthday"), at("birthday party"));
-  EXPECT_LT(at("birthday party"), at("birthdays"));
-  EXPECT_LT(at("book"), at("bookcase"));
-  EXPECT_LT(at("bookcase"), at("case"));
-  EXPECT_LT(at("bookcase"), at("bookcases"));
+  EXPECT_LT(lists.PlaceOf("birth"), lists.PlaceOf("birthday"));
+  EXPECT_LT(lists.PlaceOf("birthday"), lists.PlaceOf("birthday party"));
+  EXPECT_LT(lists.PlaceOf("birthday party"), lists.PlaceOf("birthdays"));
+  EXPECT_LT(lists.PlaceOf("book"), lists.PlaceOf("bookcase"));
+  EXPECT_LT(lists.PlaceOf("bookcase"), lists.PlaceOf("case"));
+  EXPECT_LT(lists.PlaceOf("bookcase"), lists.PlaceOf("bookcases"));
 }
 
 TEST(CompoundLinesTest, ASplitThatOnlyLooksLikeACompoundIsNotMade) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(CompoundTexts());
-  const Lists lists = Convert(CompoundWords(), morphology, true);
+  const test::ImportedLists lists = Convert(CompoundWords(), morphology, true);
   for (const char* word :
        {"replace", "darkness", "redraw", "weeknight", "humour", "others", "foresaw", "keywords"}) {
     EXPECT_FALSE(lists.Holds(word)) << word;
@@ -170,7 +145,7 @@ TEST(CompoundLinesTest, NoneWithoutTheRelatedWordsOrInAListThatIsNotEnglish) {
   for (const char* word : {"birth", "day", "haus", "baum", "kind", "wald", "berg", "feld"}) {
     german.Add(word, std::string(word) + "\n1. " + word + "-de\n");
   }
-  const Lists lists = Convert(german, morphology, true);
+  const test::ImportedLists lists = Convert(german, morphology, true);
   EXPECT_FALSE(lists.Holds("birthday"));
   EXPECT_EQ(lists.english.size(), 8u);
 }

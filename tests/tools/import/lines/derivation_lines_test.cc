@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tests/support/file_contents.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
-#include "tools/import/dictd_import.h"
 #include "tools/import/morphology/english_morphology.h"
 
 namespace vorbix {
@@ -57,36 +55,34 @@ ConvertedLists Convert(const test::DictdBuilder& dict, bool related = true, bool
   LineKinds kinds = test::kHeadsOnly;
   kinds.related = related;
   kinds.capitals = capitals;
-  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", &morphology,
-                           kinds);
+  return test::Convert(dict, kinds, &morphology);
 }
 
 test::DictdBuilder EnglishDictionary() {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("dark", "dark\n1. karanlık\n")
-      .Add("darkroom", "darkroom\n1. karanlık oda\n")
-      .Add("friend", "friend\n1. arkadaş\n")
-      .Add("friendship", "friendship\n1. dostluk\n")
-      .Add("leave", "leave\n1. ayrılmak\n")
-      .Add("relation", "relation\n1. ilişki\n")
+  return test::WordsDictionary({
+      {"dark", "karanlık"},
+      {"darkroom", "karanlık oda"},
+      {"friend", "arkadaş"},
+      {"friendship", "dostluk"},
+      {"leave", "ayrılmak"},
+      {"relation", "ilişki"},
       // Out of the order of the alphabet: a word's relatives come in the
       // order of the list.
-      .Add("resistant", "resistant\n1. dayanıklı\n")
-      .Add("resist", "resist\n1. direnmek\n")
-      .Add("speak", "speak\n1. konuşmak\n")
+      {"resistant", "dayanıklı"},
+      {"resist", "direnmek"},
+      {"speak", "konuşmak"},
       // Out of order again: where the sort would put "winner" (before
       // "zone"), "win" has not come yet.
-      .Add("zone", "zone\n1. bölge\n")
-      .Add("win", "win\n1. kazanmak\n")
-      .Add("wall", "wall\n1. duvar\n");
-  return dict;
+      {"zone", "bölge"},
+      {"win", "kazanmak"},
+      {"wall", "duvar"},
+  });
 }
 
 TEST(DerivationLinesTest, AWordNoLineHoldsShowsTheEntryOfEachWordItIsDerivedFrom) {
-  const ConvertedLists lists = Convert(EnglishDictionary());
-  const std::vector<std::string> english = testing::ListLines(lists.english);
-  const std::vector<std::string> turkish = testing::ListLines(lists.turkish);
+  const test::ImportedLists lists = test::ImportedLists::Of(Convert(EnglishDictionary()));
+  const std::vector<std::string>& english = lists.english;
+  const std::vector<std::string>& turkish = lists.turkish;
   // Each where the index sorts it, after the word it begins with; "left" is
   // a form of leave's, with no entry of its own to show for "leftist";
   // "speech" is no suffix of "speak"; "friendship" is a line already.
@@ -104,13 +100,10 @@ TEST(DerivationLinesTest, AWordNoLineHoldsShowsTheEntryOfEachWordItIsDerivedFrom
 }
 
 TEST(DerivationLinesTest, CapitalsComeWithThemAndNoneWithoutTheRelatedWordsOrInAnotherLanguage) {
-  const std::vector<std::string> english =
-      testing::ListLines(Convert(EnglishDictionary(), true, true).english);
-  const std::vector<std::string> turkish =
-      testing::ListLines(Convert(EnglishDictionary(), true, true).turkish);
-  const auto winner = std::find(english.begin(), english.end(), "Winner");
-  ASSERT_NE(winner, english.end());
-  EXPECT_EQ(turkish.at(static_cast<std::size_t>(winner - english.begin())), "≈ win: 1. kazanmak");
+  const test::ImportedLists with_capitals =
+      test::ImportedLists::Of(Convert(EnglishDictionary(), true, true));
+  ASSERT_TRUE(with_capitals.Holds("Winner"));
+  EXPECT_EQ(with_capitals.LineOf("Winner"), "≈ win: 1. kazanmak");
 
   const ConvertedLists unrelated = Convert(EnglishDictionary(), false);
   EXPECT_EQ(unrelated.english.find("winner"), std::string::npos);
@@ -118,13 +111,13 @@ TEST(DerivationLinesTest, CapitalsComeWithThemAndNoneWithoutTheRelatedWordsOrInA
 
   // A list whose words are mostly not English gets no forms and no
   // derivations, though "win" and "dark" are English.
-  test::DictdBuilder turkish_words;
-  turkish_words.Add("00-database-utf8", "\n")
-      .Add("dark", "dark\n1. karanlık\n")
-      .Add("ev", "ev\n1. house\n")
-      .Add("kitap", "kitap\n1. book\n")
-      .Add("okul", "okul\n1. school\n")
-      .Add("win", "win\n1. kazanmak\n");
+  const test::DictdBuilder turkish_words = test::WordsDictionary({
+      {"dark", "karanlık"},
+      {"ev", "house"},
+      {"kitap", "book"},
+      {"okul", "school"},
+      {"win", "kazanmak"},
+  });
   const ConvertedLists other = Convert(turkish_words);
   EXPECT_EQ(other.english, "dark\nev\nkitap\nokul\nwin\n");
 }

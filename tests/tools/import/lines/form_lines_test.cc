@@ -3,16 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "dictionary/lookup.h"
-#include "dictionary/word_list.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
 #include "tools/import/dictd_import.h"
@@ -47,33 +44,17 @@ constexpr std::string_view kTurkishWithForms =
 
 ConvertedLists ConvertWithForms(const test::DictdBuilder& dict) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(test::TinyFormsTexts());
-  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", &morphology,
-                           test::kHeadsOnly);
+  return test::Convert(dict, test::kHeadsOnly, &morphology);
 }
-
-// A word typed and the Turkish line it shows; nothing when no line matches.
-struct Typed {
-  const char* typed;
-  std::optional<std::string> shown;
-};
 
 // What a reader sees, typing each word, through the program's own lookup
 // in `lists` as they would be written.
-void ExpectShown(const ConvertedLists& lists, const std::vector<Typed>& cases) {
+void ExpectShown(const ConvertedLists& lists, const std::vector<test::Typed>& cases) {
   testing::TempFolder folder;
   folder.Write("share/english", lists.english);
   folder.Write("share/turkish", lists.turkish);
-  WordList english;
-  WordList turkish;
-  english.Bind("share/english");
-  turkish.Bind("share/turkish");
-  english.Open();
-  turkish.Open();
-  for (const Typed& c : cases) {
-    EXPECT_EQ(LookUp(english, turkish, c.typed), c.shown) << c.typed;
-  }
-  english.Close();
-  turkish.Close();
+  test::ProgramLookup lookup("share");
+  for (const test::Typed& c : cases) EXPECT_EQ(lookup.Shown(c.typed), c.shown) << c.typed;
 }
 
 TEST(FormLinesTest, FormsStandInTheListsOrderAndShowTheirHeadwordsEntries) {
@@ -198,21 +179,19 @@ TEST(FormLinesTest, AFormStandsAfterTheLinesOfItsLetters) {
 // first, however the index is ordered. A form's words stand in the list's
 // order, a word's senses apart too.
 TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("life 1", "life 1\n1. hayat\n")
-      .Add("live", "live\n1. yaşamak\n")
-      .Add("life 2", "life 2\n1. ömür\n")
-      .Add("book", "book\n1. kitap\n")
-      .Add("walk", "walk\n1. yürümek\n")
-      .Add("usual", "usual\n1. olağan\n")
-      .Add("take", "take\n1. almak\n")
-      .Add("saw 1", "saw 1\n1. testere\n")
-      .Add("saw 2", "saw 2\n1. atasözü\n");
+  const test::DictdBuilder dict = test::WordsDictionary({
+      {"life 1", "hayat"},
+      {"live", "yaşamak"},
+      {"life 2", "ömür"},
+      {"book", "kitap"},
+      {"walk", "yürümek"},
+      {"usual", "olağan"},
+      {"take", "almak"},
+      {"saw 1", "testere"},
+      {"saw 2", "atasözü"},
+  });
   const ConvertedLists lists = ConvertWithForms(dict);
-  std::vector<std::string> lines;
-  std::istringstream english(lists.english);
-  for (std::string line; std::getline(english, line);) lines.push_back(line);
+  const test::ImportedLists lines = test::ImportedLists::Of(lists);
   const struct {
     const char* typed;
     const char* first;
@@ -221,11 +200,9 @@ TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
       {"book", "book"}, {"life", "life 1"}, {"live", "live"},
   };
   for (const auto& c : kCases) {
-    const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.starts_with(c.typed);
-    });
-    ASSERT_NE(first, lines.end()) << c.typed;
-    EXPECT_EQ(*first, c.first) << lists.english;
+    const std::size_t first = lines.PlaceShownFor(c.typed);
+    ASSERT_LT(first, lines.english.size()) << c.typed;
+    EXPECT_EQ(lines.english[first], c.first) << lists.english;
   }
   ExpectShown(lists, {
                          {"walks", "walk: 1. yürümek"},
@@ -235,12 +212,12 @@ TEST(FormLinesTest, AnIndexOutOfOrderLosesNoHeadword) {
 }
 
 TEST(FormLinesTest, ADictionaryOfAnotherLanguageGetsNoForms) {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("buch", "buch\n1. kitap\n")
-      .Add("haus", "haus\n1. ev\n")
-      .Add("hund", "hund\n1. köpek\n")
-      .Add("walk", "walk\n1. yürüyüş\n");
+  const test::DictdBuilder dict = test::WordsDictionary({
+      {"buch", "kitap"},
+      {"haus", "ev"},
+      {"hund", "köpek"},
+      {"walk", "yürüyüş"},
+  });
   const ConvertedLists lists = ConvertWithForms(dict);
   EXPECT_EQ(lists.english, "buch\nhaus\nhund\nwalk\n");
   EXPECT_TRUE(lists.summary.forms_asked);
@@ -253,15 +230,15 @@ TEST(FormLinesTest, ADictionaryOfAnotherLanguageGetsNoForms) {
 // A dictionary is English when at least half of its lines of one word are
 // English words; lines of several words are not counted.
 TEST(FormLinesTest, HalfOfTheOneWordLinesEnglishIsEnough) {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("buch", "buch\n1. kitap\n")
-      .Add("haus", "haus\n1. ev\n")
-      .Add("ice cream", "ice cream\n1. dondurma\n")
-      .Add("walk", "walk\n1. yürümek\n")
-      .Add("walk away", "walk away\n1. çekip gitmek\n")
-      .Add("walk out", "walk out\n1. çıkıp gitmek\n")
-      .Add("usual", "usual\n1. olağan\n");
+  const test::DictdBuilder dict = test::WordsDictionary({
+      {"buch", "kitap"},
+      {"haus", "ev"},
+      {"ice cream", "dondurma"},
+      {"walk", "yürümek"},
+      {"walk away", "çekip gitmek"},
+      {"walk out", "çıkıp gitmek"},
+      {"usual", "olağan"},
+  });
   const ConvertedLists lists = ConvertWithForms(dict);
   EXPECT_EQ(lists.summary.one_word_lines, 4u);
   EXPECT_EQ(lists.summary.english_words, 2u);

@@ -5,34 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "tests/support/debian_data.h"
-#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/freedict_data.h"
-#include "tools/import/dictd_import.h"
 
 namespace vorbix {
 namespace {
 
-// FreeDict imported with the forms, and with or without the related words.
-test::FreeDictLists ImportFreeDict(bool related) {
-  ImportRequest request;
-  request.forms = DefaultMorphologySources();
-  request.related = related;
-  return test::ImportFreeDictLists(request);
-}
-
 TEST(FreeDictCompoundLinesTest, CompoundsShowTheirPartsAndFalseSplitsAreNotMade) {
   const testing::TempFolder folder;
   VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
-  const test::FreeDictLists lists = ImportFreeDict(true);
+  const test::ImportedLists lists = test::ImportFreeDictWithForms(true);
   const std::vector<std::string> words = {
       "everything", "birthday", "girlfriend", "airport", "bathroom", "baseball",     "grandmother",
       "birthdays",  "replace",  "humour",     "others",  "explore",  "relationships"};
@@ -66,27 +53,13 @@ TEST(FreeDictCompoundLinesTest, CompoundsShowTheirPartsAndFalseSplitsAreNotMade)
 TEST(FreeDictCompoundLinesTest, WhatWasFoundStaysFoundUnlessItBeginsANewLine) {
   const testing::TempFolder folder;
   VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
-  const test::FreeDictLists before = ImportFreeDict(false);
-  const test::FreeDictLists after = ImportFreeDict(true);
-  const std::unordered_set<std::string> old_lines(before.english.begin(), before.english.end());
-  std::vector<std::string> new_lines;
-  for (const std::string& line : after.english) {
-    if (!old_lines.contains(line)) new_lines.push_back(line);
-  }
+  const test::ImportedLists before = test::ImportFreeDictWithForms(false);
+  const test::ImportedLists after = test::ImportFreeDictWithForms(true);
+  const std::vector<std::string> new_lines = after.LinesNotIn(before);
   ASSERT_GT(new_lines.size(), 1000u);
-  std::unordered_set<std::string> begin_new;
-  for (const std::string& line : new_lines) {
-    for (std::size_t length = 1; length <= line.size(); ++length) {
-      begin_new.insert(line.substr(0, length));
-    }
-  }
   const auto was = before.ShownForBeginnings(before.english);
   const auto is = after.ShownForBeginnings(before.english);
-  for (const auto& [text, shown] : was) {
-    if (is.at(text) != shown) {
-      EXPECT_TRUE(begin_new.contains(text)) << text;
-    }
-  }
+  EXPECT_EQ(test::ShownOtherwise(was, is, new_lines), std::vector<std::string>{});
   // Each whole old line still finds its own.
   for (const std::string& line : before.english) {
     EXPECT_EQ(is.at(line), was.at(line)) << line;

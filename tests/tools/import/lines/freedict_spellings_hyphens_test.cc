@@ -5,53 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "tests/support/debian_data.h"
-#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/freedict_data.h"
 #include "tools/import/dictd/printed_head.h"
-#include "tools/import/dictd_import.h"
 
 namespace vorbix {
 namespace {
 
-// FreeDict as the import makes it by default, with the related words or
-// without.
-test::FreeDictLists ImportFreeDict(bool related) {
-  ImportRequest request;
-  request.forms = DefaultMorphologySources();
-  request.related = related;
-  return test::ImportFreeDictLists(request);
-}
-
-// For each beginning of a line, the first line it begins.
-std::unordered_map<std::string, std::size_t> FirstLineOfEachBeginning(
-    const std::vector<std::string>& english) {
-  std::unordered_map<std::string, std::size_t> first;
-  for (std::size_t i = 0; i < english.size(); ++i) {
-    for (std::size_t length = 1; length <= english[i].size(); ++length) {
-      first.try_emplace(english[i].substr(0, length), i);
-    }
-  }
-  return first;
-}
-
 TEST(FreeDictSpellingsHyphensTest, WhatWasFoundStaysFoundUnlessItBeginsANewLine) {
   VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   const testing::TempFolder folder;
-  const test::FreeDictLists before = ImportFreeDict(false);
-  const test::FreeDictLists after = ImportFreeDict(true);
+  const test::ImportedLists before = test::ImportFreeDictWithForms(false);
+  const test::ImportedLists after = test::ImportFreeDictWithForms(true);
   ASSERT_GT(after.english.size(), before.english.size());
   const std::unordered_set<std::string> old_lines(before.english.begin(), before.english.end());
-  const auto was = FirstLineOfEachBeginning(before.english);
-  const auto is = FirstLineOfEachBeginning(after.english);
+  const auto was = test::FirstLineOfEachBeginning(before.english);
+  const auto is = test::FirstLineOfEachBeginning(after.english);
   std::size_t changed = 0;
   for (const auto& [typed, line] : was) {
     const std::size_t now = is.at(typed);
@@ -71,13 +45,8 @@ TEST(FreeDictSpellingsHyphensTest, WhatWasFoundStaysFoundUnlessItBeginsANewLine)
 TEST(FreeDictSpellingsHyphensTest, NamedWordsShowTheLineTheyComeFrom) {
   VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   const testing::TempFolder folder;
-  const test::FreeDictLists lists = ImportFreeDict(true);
-  auto shown = [&lists](std::string_view typed) {
-    for (std::size_t i = 0; i < lists.english.size(); ++i) {
-      if (lists.english[i].starts_with(typed)) return lists.turkish[i];
-    }
-    return std::string();
-  };
+  const test::ImportedLists lists = test::ImportFreeDictWithForms(true);
+  auto shown = [&lists](std::string_view typed) { return lists.ShownFor(typed).value_or(""); };
   const struct {
     const char* typed;
     const char* begins;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "tests/support/debian_data.h"
-#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/import/freedict_data.h"
 #include "tools/import/dictd_import.h"
@@ -28,14 +27,13 @@ namespace fs = std::filesystem;
 
 // FreeDict's lists, and whether they were made with the forms.
 struct Imported {
-  test::FreeDictLists lists;
+  test::ImportedLists lists;
   bool forms = false;
 };
 
 // FreeDict imported with the forms (when their data are here) and with or
-// without the lines of the written variants; nothing when it is not here.
-std::optional<Imported> ImportFreeDict(bool variants) {
-  if (!fs::exists(test::kFreeDictIndex)) return std::nullopt;
+// without the lines of the written variants (its files: MissingFreeDict()).
+Imported ImportFreeDict(bool variants) {
   ImportRequest request;
   const MorphologySources forms = DefaultMorphologySources();
   if (fs::exists(fs::path(forms.wordnet_folder) / "index.noun")) request.forms = forms;
@@ -48,16 +46,14 @@ std::optional<Imported> ImportFreeDict(bool variants) {
 
 TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLowerCaseFinds) {
   const testing::TempFolder folder;
-  const std::optional<Imported> before = ImportFreeDict(false);
-  if (!before) {
-    VORBIX_SKIP_IF_MISSING(testing::MissingData{"dict-freedict-eng-tur is not installed"});
-  }
-  const std::optional<Imported> after = ImportFreeDict(true);
+  VORBIX_SKIP_IF_MISSING(test::MissingFreeDict());
+  const Imported before = ImportFreeDict(false);
+  const Imported after = ImportFreeDict(true);
 
   // Every beginning of every line, with a capital and with ’ too.
   std::unordered_set<std::string> typed;
   std::unordered_set<std::string> own_capitals;
-  for (const std::string& line : before->lists.english) {
+  for (const std::string& line : before.lists.english) {
     if (!Capitalized(line) && !line.empty() && line[0] >= 'A' && line[0] <= 'Z') {
       own_capitals.insert(line);
     }
@@ -70,10 +66,10 @@ TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLower
       }
     }
   }
-  const auto was = before->lists.ShownFor(typed);
-  const auto is = after->lists.ShownFor(typed);
-  const std::unordered_set<std::string> old_lines(before->lists.english.begin(),
-                                                  before->lists.english.end());
+  const auto was = before.lists.ShownForEach(typed);
+  const auto is = after.lists.ShownForEach(typed);
+  const std::unordered_set<std::string> old_lines(before.lists.english.begin(),
+                                                  before.lists.english.end());
   std::unordered_set<std::string> contractions;
   for (const Contraction& contraction : EnglishContractions()) {
     contractions.insert(contraction.text);
@@ -108,19 +104,17 @@ TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLower
 
 TEST(FreeDictWrittenVariantsTest, WordsAsTheyStandInASentence) {
   const testing::TempFolder folder;
-  const std::optional<Imported> lists = ImportFreeDict(true);
-  if (!lists) {
-    VORBIX_SKIP_IF_MISSING(testing::MissingData{"dict-freedict-eng-tur is not installed"});
-  }
+  VORBIX_SKIP_IF_MISSING(test::MissingFreeDict());
+  const Imported lists = ImportFreeDict(true);
   const std::unordered_set<std::string> typed = {"English", "english", "The",   "the",
                                                  "Books",   "books",   "Don't", "don\xE2\x80\x99t"};
-  const auto shown = lists->lists.ShownFor(typed);
+  const auto shown = lists.lists.ShownForEach(typed);
   EXPECT_TRUE(shown.at("English").starts_with("1. ingiliz, ingilizce")) << shown.at("English");
   EXPECT_EQ(shown.at("English"), shown.at("english"));
   EXPECT_EQ(shown.at("The"), shown.at("the"));
   EXPECT_EQ(shown.at("Books"), shown.at("books"));
   // Where the forms' data are (under Wine they are not).
-  if (lists->forms) {
+  if (lists.forms) {
     EXPECT_TRUE(shown.at("Books").starts_with("book: ")) << shown.at("Books");
   }
   for (const char* dont : {"Don't", "don\xE2\x80\x99t"}) {

@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/file_contents.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
-#include "tools/import/dictd_import.h"
 #include "tools/import/morphology/english_morphology.h"
 
 namespace vorbix {
@@ -63,30 +62,19 @@ MorphologyTexts SpellingTexts() {
 }
 
 test::DictdBuilder EnglishWords() {
-  test::DictdBuilder dict;
-  dict.Add("00-database-utf8", "\n")
-      .Add("armor", "armor\n1. zırh\n")
-      .Add("color", "color\n1. renk\n")
-      .Add("favorite", "favorite\n1. gözde\n")
-      .Add("four", "four\n1. dört\n")
-      .Add("honor", "honor\n1. onur\n")
-      .Add("honorary", "honorary\n1. fahri\n")
-      .Add("box", "box\n1. kutu\n")
-      .Add("ill", "ill\n1. hasta\n")
-      .Add("in", "in\n1. içinde\n")
-      .Add("jack", "jack\n1. kriko\n")
-      .Add("recognize", "recognize\n1. tanımak\n")
-      .Add("savor", "savor\n1. tat\n")
-      .Add("sixty", "sixty\n1. altmış\n")
-      .Add("the", "the\n1. o\n")
-      .Add("theater", "theater\n1. tiyatro\n")
-      .Add("travel", "travel\n1. yolculuk\n")
-      .Add("well", "well\n1. iyi\n")
-      .Add("wellknown", "wellknown\n1. meşhur, ünlü\n")
-      .Add("x", "x\n1. on rakamı\n")
-      .Add("x-ray", "x-ray\n1. röntgen\n")
-      .Add("linked", "linked\n1. bağlı\n");
-  return dict;
+  return test::WordsDictionary({
+      {"armor", "zırh"},        {"color", "renk"},
+      {"favorite", "gözde"},    {"four", "dört"},
+      {"honor", "onur"},        {"honorary", "fahri"},
+      {"box", "kutu"},          {"ill", "hasta"},
+      {"in", "içinde"},         {"jack", "kriko"},
+      {"recognize", "tanımak"}, {"savor", "tat"},
+      {"sixty", "altmış"},      {"the", "o"},
+      {"theater", "tiyatro"},   {"travel", "yolculuk"},
+      {"well", "iyi"},          {"wellknown", "meşhur, ünlü"},
+      {"x", "on rakamı"},       {"x-ray", "röntgen"},
+      {"linked", "bağlı"},
+  });
 }
 
 LineKinds Related(const EnglishMorphology& morphology, bool related = true) {
@@ -98,36 +86,15 @@ LineKinds Related(const EnglishMorphology& morphology, bool related = true) {
   return kinds;
 }
 
-ConvertedLists Convert(const test::DictdBuilder& dict, const LineKinds& kinds) {
-  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", kinds.morphology,
-                           kinds);
-}
-
-// What the window shows for `typed`: the Turkish line of the first English
-// line that begins with it.
-std::optional<std::string> ShownFor(const ConvertedLists& lists, std::string_view typed) {
-  const std::vector<std::string> english = testing::ListLines(lists.english);
-  const std::vector<std::string> turkish = testing::ListLines(lists.turkish);
-  for (std::size_t i = 0; i < english.size(); ++i) {
-    if (english[i].starts_with(typed)) return turkish[i];
-  }
-  return std::nullopt;
-}
-
-struct Typed {
-  const char* typed;
-  std::optional<std::string> shown;
-};
-
-void ExpectShown(const ConvertedLists& lists, std::initializer_list<Typed> cases) {
-  for (const Typed& c : cases) EXPECT_EQ(ShownFor(lists, c.typed), c.shown) << c.typed;
+void ExpectShown(const test::ImportedLists& lists, std::initializer_list<test::Typed> cases) {
+  for (const test::Typed& c : cases) EXPECT_EQ(lists.ShownFor(c.typed), c.shown) << c.typed;
 }
 
 TEST(SpellingLinesTest, ABritishSpellingShowsItsAmericanSpellingsLineAfterItsHead) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(SpellingTexts());
   test::DictdBuilder dict = EnglishWords();
-  const ConvertedLists lists = Convert(dict, Related(morphology));
-  EXPECT_EQ(lists.summary.spellings_added, 9u) << lists.english;
+  const test::ImportedLists lists = test::ConvertLines(dict, Related(morphology), &morphology);
+  EXPECT_EQ(lists.summary.spellings_added, 9u) << ::testing::PrintToString(lists.english);
   ExpectShown(lists, {
                          {"honour", "honor: 1. onur"},
                          // A form shows what the American form shows, the
@@ -153,30 +120,30 @@ TEST(SpellingLinesTest, ABritishSpellingShowsItsAmericanSpellingsLineAfterItsHea
                          {"savour", std::nullopt},
                      });
   // "travelled" is a form of "travel" already (a word of the lists).
-  EXPECT_EQ(ShownFor(lists, "travelled"), "travel: 1. yolculuk");
+  EXPECT_EQ(lists.ShownFor("travelled"), "travel: 1. yolculuk");
 }
 
 TEST(SpellingLinesTest, NoneWhereALineHoldsItOrTheKindIsLeftOutOrTheListIsNotEnglish) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(SpellingTexts());
   test::DictdBuilder dict = EnglishWords();
   dict.Add("honour", "honour\n1. şeref\n");
-  ConvertedLists lists = Convert(dict, Related(morphology));
+  test::ImportedLists lists = test::ConvertLines(dict, Related(morphology), &morphology);
   ExpectShown(lists, {{"honour", "1. şeref"}, {"honours", "honor: 1. onur"}});
 
-  lists = Convert(EnglishWords(), Related(morphology, false));
+  lists = test::ConvertLines(EnglishWords(), Related(morphology, false), &morphology);
   EXPECT_EQ(lists.summary.spellings_added, 0u);
   EXPECT_EQ(lists.summary.hyphenated_added, 0u);
   ExpectShown(lists, {{"honour", std::nullopt}, {"sixty-four", std::nullopt}});
 
-  test::DictdBuilder german;
-  german.Add("00-database-utf8", "\n")
-      .Add("honor", "honor\n1. onur\n")
-      .Add("haus", "haus\n1. ev\n")
-      .Add("sixty", "sixty\n1. altmış\n")
-      .Add("four", "four\n1. dört\n")
-      .Add("und", "und\n1. ve\n")
-      .Add("zeit", "zeit\n1. zaman\n");
-  lists = Convert(german, Related(morphology));
+  const test::DictdBuilder german = test::WordsDictionary({
+      {"honor", "onur"},
+      {"haus", "ev"},
+      {"sixty", "altmış"},
+      {"four", "dört"},
+      {"und", "ve"},
+      {"zeit", "zaman"},
+  });
+  lists = test::ConvertLines(german, Related(morphology), &morphology);
   EXPECT_FALSE(lists.summary.forms_planned);
   EXPECT_EQ(lists.summary.spellings_added, 0u);
   EXPECT_EQ(lists.summary.hyphenated_added, 0u);
@@ -185,8 +152,9 @@ TEST(SpellingLinesTest, NoneWhereALineHoldsItOrTheKindIsLeftOutOrTheListIsNotEng
 
 TEST(HyphenLinesTest, AHyphenatedWordShowsTheLineWithoutHyphensElseItsTwoParts) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(SpellingTexts());
-  const ConvertedLists lists = Convert(EnglishWords(), Related(morphology));
-  EXPECT_EQ(lists.summary.hyphenated_added, 2u) << lists.english;
+  const test::ImportedLists lists =
+      test::ConvertLines(EnglishWords(), Related(morphology), &morphology);
+  EXPECT_EQ(lists.summary.hyphenated_added, 2u) << ::testing::PrintToString(lists.english);
   ExpectShown(lists, {
                          // Byte for byte, the dictionary's "wellknown".
                          {"well-known", "1. meşhur, ünlü"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/file_contents.h"
+#include "tests/tools/import/imported_lists.h"
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
 #include "tools/import/dictd_import.h"
@@ -19,38 +20,12 @@
 namespace vorbix {
 namespace {
 
-// What the window shows for `typed` with these lists: the Turkish line of the
-// first English line that begins with it.
-class Shown {
- public:
-  explicit Shown(const ConvertedLists& lists)
-      : english_(testing::ListLines(lists.english)), turkish_(testing::ListLines(lists.turkish)) {}
-
-  std::optional<std::string> For(std::string_view typed) const {
-    for (std::size_t i = 0; i < english_.size(); ++i) {
-      if (!typed.empty() && english_[i].starts_with(typed)) return turkish_.at(i);
-    }
-    return std::nullopt;
-  }
-  const std::vector<std::string>& English() const { return english_; }
-
- private:
-  std::vector<std::string> english_;
-  std::vector<std::string> turkish_;
-};
-
 LineKinds Only(bool contractions, bool apostrophes, bool capitals) {
   LineKinds kinds = test::kHeadsOnly;
   kinds.contractions = contractions;
   kinds.apostrophes = apostrophes;
   kinds.capitals = capitals;
   return kinds;
-}
-
-ConvertedLists Convert(const test::DictdBuilder& dict, const LineKinds& kinds,
-                       const EnglishMorphology* morphology = nullptr) {
-  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", morphology,
-                           kinds);
 }
 
 TEST(CapitalLinesTest, EachLineGainsItsCapitalAfterItUnlessTheDictionaryHasItsOwn) {
@@ -62,13 +37,10 @@ TEST(CapitalLinesTest, EachLineGainsItsCapitalAfterItUnlessTheDictionaryHasItsOw
       .Add("turkey", "turkey\n1. hindi\n")
       .Add("Turkey", "Turkey\n1. Türkiye\n")
       .Add("éclair", "éclair\n1. ekler\n");
-  const Shown shown(Convert(dict, Only(false, false, true)));
-  EXPECT_EQ(shown.English(), (std::vector<std::string>{"1st", "apple", "Apple", "tub", "turkey",
-                                                       "Turkey", "Tub", "éclair", "Éclair"}));
-  const struct {
-    const char* typed;
-    std::optional<std::string> shown;
-  } kCases[] = {
+  const test::ImportedLists shown = test::ConvertLines(dict, Only(false, false, true));
+  EXPECT_EQ(shown.english, (std::vector<std::string>{"1st", "apple", "Apple", "tub", "turkey",
+                                                     "Turkey", "Tub", "éclair", "Éclair"}));
+  const test::Typed kCases[] = {
       {"Apple", "1. elma"},
       {"A", "1. elma"},
       // The dictionary's own capital comes first, for every text it begins
@@ -82,7 +54,7 @@ TEST(CapitalLinesTest, EachLineGainsItsCapitalAfterItUnlessTheDictionaryHasItsOw
       {"Éclair", "1. ekler"},
       {"APPLE", std::nullopt},
   };
-  for (const auto& c : kCases) EXPECT_EQ(shown.For(c.typed), c.shown) << c.typed;
+  for (const auto& c : kCases) EXPECT_EQ(shown.ShownFor(c.typed), c.shown) << c.typed;
 }
 
 TEST(CapitalLinesTest, OnlyALowerCaseFirstLetterHasACapital) {
@@ -112,15 +84,16 @@ TEST(CapitalLinesTest, OnlyALowerCaseFirstLetterHasACapital) {
 TEST(CapitalLinesTest, ACapitalisedTextFindsPrefixByPrefixWhatItsLowerCaseFinds) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(test::TinyFormsTexts());
   const test::DictdBuilder dict = test::TinyEnglishDictionary();
-  const Shown before(Convert(dict, Only(false, false, false), &morphology));
-  const Shown after(Convert(dict, Only(false, true, true), &morphology));
+  const test::ImportedLists before =
+      test::ConvertLines(dict, Only(false, false, false), &morphology);
+  const test::ImportedLists after = test::ConvertLines(dict, Only(false, true, true), &morphology);
   std::size_t tried = 0;
-  for (const std::string& line : before.English()) {
+  for (const std::string& line : before.english) {
     for (std::size_t length = 1; length <= line.size(); ++length) {
       const std::string typed = line.substr(0, length);
-      EXPECT_EQ(after.For(typed), before.For(typed)) << typed;
+      EXPECT_EQ(after.ShownFor(typed), before.ShownFor(typed)) << typed;
       if (const std::optional<std::string> capital = Capitalized(typed)) {
-        EXPECT_EQ(after.For(*capital), before.For(typed)) << *capital;
+        EXPECT_EQ(after.ShownFor(*capital), before.ShownFor(typed)) << *capital;
         ++tried;
       }
     }
@@ -151,14 +124,11 @@ test::DictdBuilder ContractionWords() {
 TEST(ContractionLinesTest, EachShowsTheEntriesOfItsWords) {
   test::DictdBuilder dict = ContractionWords();
   dict.Add("can't", "can't\n1. yapamaz\n").Add("don", "don\n1. giymek\n");
-  const ConvertedLists lists = Convert(dict, Only(true, true, true));
+  const ConvertedLists lists = test::Convert(dict, Only(true, true, true));
   EXPECT_TRUE(lists.summary.contractions_planned);
-  const Shown shown(lists);
+  const test::ImportedLists shown = test::ImportedLists::Of(lists);
   const std::string dont = "do: 1. do-tr | not: 1. not-tr";
-  const struct {
-    const char* typed;
-    std::optional<std::string> shown;
-  } kCases[] = {
+  const test::Typed kCases[] = {
       {"don't", dont},
       {"Don't", dont},
       {"don\xE2\x80\x99t", dont},
@@ -186,7 +156,7 @@ TEST(ContractionLinesTest, EachShowsTheEntriesOfItsWords) {
       {"man's", std::nullopt},
       {"i've'd", std::nullopt},
   };
-  for (const auto& c : kCases) EXPECT_EQ(shown.For(c.typed), c.shown) << c.typed;
+  for (const auto& c : kCases) EXPECT_EQ(shown.ShownFor(c.typed), c.shown) << c.typed;
 }
 
 TEST(ContractionLinesTest, NoneWithoutAllTheirWordsOrInAnotherLanguage) {
@@ -196,15 +166,15 @@ TEST(ContractionLinesTest, NoneWithoutAllTheirWordsOrInAnotherLanguage) {
       .Add("not", "not\n1. sıkıntı\n")
       .Add("was", "was\n1. ne\n")
       .Add("will", "will\n1. istiyor\n");
-  ConvertedLists lists = Convert(german, Only(true, true, true));
+  ConvertedLists lists = test::Convert(german, Only(true, true, true));
   EXPECT_FALSE(lists.summary.contractions_planned);
   EXPECT_EQ(lists.summary.contractions_added, 0u);
-  EXPECT_EQ(Shown(lists).For("wasn't"), std::nullopt);
+  EXPECT_EQ(test::ImportedLists::Of(lists).ShownFor("wasn't"), std::nullopt);
 
   // An English list that lacks a contraction's word has no line for it.
   test::DictdBuilder english = ContractionWords();
   english.Add("the", "the\n1. o\n");
-  lists = Convert(english, Only(true, false, false));
+  lists = test::Convert(english, Only(true, false, false));
   ASSERT_TRUE(lists.summary.contractions_planned);
   const std::size_t all = lists.summary.contractions_added;
   test::DictdBuilder without_shall;
@@ -214,7 +184,7 @@ TEST(ContractionLinesTest, NoneWithoutAllTheirWordsOrInAnotherLanguage) {
   lists = ConvertDictionary(without_shall.Index(), english.Data(), false, {}, "index", "dict",
                             nullptr, Only(true, false, false));
   EXPECT_EQ(lists.summary.contractions_added, all - 1);
-  EXPECT_EQ(Shown(lists).For("shan't"), std::nullopt);
+  EXPECT_EQ(test::ImportedLists::Of(lists).ShownFor("shan't"), std::nullopt);
 }
 
 }  // namespace

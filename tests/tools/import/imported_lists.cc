@@ -1,0 +1,164 @@
+#include "tests/tools/import/imported_lists.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include "dictionary/lookup.h"
+#include "tests/support/file_contents.h"
+
+namespace vorbix::test {
+namespace {
+
+std::vector<std::string> ReadListLines(const std::filesystem::path& path) {
+  WordList list;
+  list.Bind(path.string());
+  list.Open();
+  std::vector<std::string> lines;
+  while (!list.AtEnd()) lines.push_back(list.ReadLine());
+  list.Close();
+  return lines;
+}
+
+}  // namespace
+
+ImportedLists ImportedLists::Of(const ConvertedLists& lists) {
+  return {testing::ListLines(lists.english), testing::ListLines(lists.turkish), lists.summary};
+}
+
+std::optional<std::string> ImportedLists::ShownFor(std::string_view typed) const {
+  const std::size_t place = PlaceShownFor(typed);
+  if (place == english.size()) return std::nullopt;
+  return turkish.at(place);
+}
+
+std::size_t ImportedLists::PlaceShownFor(std::string_view typed) const {
+  if (typed.empty()) return english.size();
+  return static_cast<std::size_t>(
+      std::find_if(english.begin(), english.end(),
+                   [typed](const std::string& line) { return line.starts_with(typed); }) -
+      english.begin());
+}
+
+std::unordered_map<std::string, std::string> ImportedLists::ShownForEach(
+    const std::unordered_set<std::string>& typed) const {
+  std::unordered_map<std::string, std::string> shown;
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    for (std::size_t length = 1; length <= english[i].size(); ++length) {
+      const std::string text = english[i].substr(0, length);
+      if (typed.contains(text)) shown.try_emplace(text, turkish.at(i));
+    }
+  }
+  return shown;
+}
+
+std::unordered_map<std::string, std::string> ImportedLists::ShownForBeginnings(
+    const std::vector<std::string>& of) const {
+  return ShownForEach(BeginningsOf(of));
+}
+
+std::optional<std::string> ImportedLists::LineOf(std::string_view text) const {
+  const std::size_t place = PlaceOf(text);
+  if (place == english.size()) return std::nullopt;
+  return turkish.at(place);
+}
+
+std::size_t ImportedLists::PlaceOf(std::string_view text) const {
+  return static_cast<std::size_t>(std::find(english.begin(), english.end(), text) -
+                                  english.begin());
+}
+
+std::vector<std::string> ImportedLists::LinesNotIn(const ImportedLists& before) const {
+  const std::unordered_set<std::string> old_lines(before.english.begin(), before.english.end());
+  std::vector<std::string> lines;
+  for (const std::string& line : english) {
+    if (!old_lines.contains(line)) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::unordered_set<std::string> BeginningsOf(const std::vector<std::string>& lines) {
+  std::unordered_set<std::string> beginnings;
+  for (const std::string& line : lines) {
+    for (std::size_t length = 1; length <= line.size(); ++length) {
+      beginnings.insert(line.substr(0, length));
+    }
+  }
+  return beginnings;
+}
+
+std::vector<std::string> ShownOtherwise(const std::unordered_map<std::string, std::string>& was,
+                                        const std::unordered_map<std::string, std::string>& is,
+                                        const std::vector<std::string>& new_lines) {
+  const std::unordered_set<std::string> begin_new = BeginningsOf(new_lines);
+  std::vector<std::string> texts;
+  for (const auto& [text, shown] : was) {
+    const auto now = is.find(text);
+    if ((now == is.end() || now->second != shown) && !begin_new.contains(text)) {
+      texts.push_back(text);
+    }
+  }
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+std::unordered_map<std::string, std::size_t> FirstLineOfEachBeginning(
+    const std::vector<std::string>& english, std::size_t longest) {
+  std::unordered_map<std::string, std::size_t> first;
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    for (std::size_t length = 1; length <= std::min(english[i].size(), longest); ++length) {
+      first.try_emplace(english[i].substr(0, length), i);
+    }
+  }
+  return first;
+}
+
+ConvertedLists Convert(const DictdBuilder& dict, const LineKinds& kinds,
+                       const EnglishMorphology* morphology) {
+  return ConvertDictionary(dict.Index(), dict.Data(), false, {}, "index", "dict", morphology,
+                           kinds);
+}
+
+ImportedLists ConvertLines(const DictdBuilder& dict, const LineKinds& kinds,
+                           const EnglishMorphology* morphology) {
+  return ImportedLists::Of(Convert(dict, kinds, morphology));
+}
+
+ImportedLists ReadLists(const std::filesystem::path& folder) {
+  return {
+      ReadListLines(folder / "share" / "english"), ReadListLines(folder / "share" / "turkish"), {}};
+}
+
+ImportedLists ImportLists(ImportRequest request) {
+  request.output_folder = "out";
+  request.replace = true;
+  const ImportSummary summary = ImportDictionary(request);
+  ImportedLists lists = ReadLists("out");
+  lists.summary = summary;
+  return lists;
+}
+
+ProgramLookup::ProgramLookup(const std::filesystem::path& share) {
+  turkish_ = ReadListLines(share / "turkish");
+  std::string numbers;
+  for (std::size_t i = 0; i < turkish_.size(); ++i) numbers += std::to_string(i) + '\n';
+  std::ofstream(share / "numbers", std::ios::binary) << numbers;
+  english_.Bind((share / "english").string());
+  numbers_.Bind((share / "numbers").string());
+}
+
+ProgramLookup::~ProgramLookup() {
+  if (english_.IsOpen()) english_.Close();
+  if (numbers_.IsOpen()) numbers_.Close();
+}
+
+const std::optional<std::string>& ProgramLookup::Shown(const std::string& typed) {
+  const auto [place, added] = answers_.try_emplace(typed);
+  if (added) {
+    const std::optional<std::string> number = LookUp(english_, numbers_, typed);
+    if (number) place->second = turkish_.at(std::stoul(*number));
+  }
+  return place->second;
+}
+
+}  // namespace vorbix::test
