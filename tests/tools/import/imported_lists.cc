@@ -138,8 +138,8 @@ ImportedLists ImportLists(ImportRequest request) {
   return lists;
 }
 
-ProgramLookup::ProgramLookup(const std::filesystem::path& share) {
-  turkish_ = ReadListLines(share / "turkish");
+ProgramLookup::ProgramLookup(const std::filesystem::path& share)
+    : turkish_(ReadListLines(share / "turkish")) {
   std::string numbers;
   for (std::size_t i = 0; i < turkish_.size(); ++i) numbers += std::to_string(i) + '\n';
   std::ofstream(share / "numbers", std::ios::binary) << numbers;
