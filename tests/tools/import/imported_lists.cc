@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 #include "dictionary/lookup.h"
@@ -18,6 +19,19 @@ std::vector<std::string> ReadListLines(const std::filesystem::path& path) {
   while (!list.AtEnd()) lines.push_back(list.ReadLine());
   list.Close();
   return lines;
+}
+
+constexpr std::size_t kWholeLines = std::numeric_limits<std::size_t>::max();
+
+// Calls `each(beginning, i)` for every beginning of line i of `lines`, up
+// to `longest` bytes, shortest first and in the lines' order.
+template <typename Each>
+void ForEachBeginning(const std::vector<std::string>& lines, std::size_t longest, Each each) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t length = 1; length <= std::min(lines[i].size(), longest); ++length) {
+      each(lines[i].substr(0, length), i);
+    }
+  }
 }
 
 }  // namespace
@@ -43,12 +57,9 @@ std::size_t ImportedLists::PlaceShownFor(std::string_view typed) const {
 std::unordered_map<std::string, std::string> ImportedLists::ShownForEach(
     const std::unordered_set<std::string>& typed) const {
   std::unordered_map<std::string, std::string> shown;
-  for (std::size_t i = 0; i < english.size(); ++i) {
-    for (std::size_t length = 1; length <= english[i].size(); ++length) {
-      const std::string text = english[i].substr(0, length);
-      if (typed.contains(text)) shown.try_emplace(text, turkish.at(i));
-    }
-  }
+  ForEachBeginning(english, kWholeLines, [&](const std::string& text, std::size_t i) {
+    if (typed.contains(text)) shown.try_emplace(text, turkish.at(i));
+  });
   return shown;
 }
 
@@ -79,11 +90,8 @@ std::vector<std::string> ImportedLists::LinesNotIn(const ImportedLists& before) 
 
 std::unordered_set<std::string> BeginningsOf(const std::vector<std::string>& lines) {
   std::unordered_set<std::string> beginnings;
-  for (const std::string& line : lines) {
-    for (std::size_t length = 1; length <= line.size(); ++length) {
-      beginnings.insert(line.substr(0, length));
-    }
-  }
+  ForEachBeginning(lines, kWholeLines,
+                   [&](const std::string& text, std::size_t) { beginnings.insert(text); });
   return beginnings;
 }
 
@@ -105,11 +113,8 @@ std::vector<std::string> ShownOtherwise(const std::unordered_map<std::string, st
 std::unordered_map<std::string, std::size_t> FirstLineOfEachBeginning(
     const std::vector<std::string>& english, std::size_t longest) {
   std::unordered_map<std::string, std::size_t> first;
-  for (std::size_t i = 0; i < english.size(); ++i) {
-    for (std::size_t length = 1; length <= std::min(english[i].size(), longest); ++length) {
-      first.try_emplace(english[i].substr(0, length), i);
-    }
-  }
+  ForEachBeginning(english, longest,
+                   [&](const std::string& text, std::size_t i) { first.try_emplace(text, i); });
   return first;
 }
 
