@@ -58,13 +58,12 @@ LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriti
     additions.added.push_back({std::move(*text), {}, {{i, ShownAs::kSameLine}}, after});
   }
   // A word typed whole finds its own copy, not a longer line of the
-  // dictionary's own ("Books" before "Books like this …"), though a line
-  // that the word begins with keeps its own ("Book" before "Books").
+  // dictionary's own ("Books" before "Books like this …"). A line that the
+  // word begins with and that stands after that longer line never found
+  // itself, so the copy may come before it too.
   const std::vector<std::size_t> first_longer = FirstLongerLines(lines, rewriting, additions.added);
   for (std::size_t i = 0; i < additions.added.size(); ++i) {
-    LineAdditions::Added& added = additions.added[i];
-    if (first_longer[i] >= added.after) continue;
-    added.after = std::max(first_longer[i], line_of.AfterItsBeginnings(added.english));
+    additions.added[i].after = std::min(additions.added[i].after, first_longer[i]);
   }
   return additions;
 }
