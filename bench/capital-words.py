@@ -98,7 +98,12 @@ def measure(name, folder, examples):
 
 def run(command, **options):
     """Whether `command` ran well; its output goes to standard error when not."""
-    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, **options)
+    try:
+        done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              **options)
+    except OSError as error:
+        print(f"capital-words.py: {command[0]}: {error.strerror}", file=sys.stderr)
+        return False
     if done.returncode != 0:
         sys.stderr.write(done.stdout.decode(errors="replace"))
         print(f"capital-words.py: {' '.join(map(str, command))} failed", file=sys.stderr)

@@ -31,7 +31,8 @@ std::optional<testing::MissingData> MissingEngDeuOrForms();
 
 // FreeDict's English-German dictionary imported in memory, with the forms
 // and the other kinds of added line but for those named. The lists with
-// every kind are made once and kept: three tests read them.
+// every kind are made once and kept, for the tests that one run of the
+// test program holds.
 const ImportedLists& EngDeuWithEveryKind();
 ImportedLists ConvertEngDeu(bool related, bool capitals);
 

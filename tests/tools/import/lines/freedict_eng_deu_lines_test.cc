@@ -41,34 +41,32 @@ std::unordered_map<std::string_view, std::size_t> NewLines(const test::ImportedL
   return new_lines;
 }
 
-TEST(FreeDictEngDeuLinesTest, CapitalisedWordsShowTheirWordsLine) {
+// Capitalised words typed whole show their word's line ("Books" what
+// "books" shows). Every beginning of every line finds what it found without
+// the capitals, unless it begins with a capital and now finds the copy of a
+// word that the line it found begins with ("Mon": "Monday", not "Monday
+// before Lent"); each copy typed whole shows its own line; and of the
+// dictionary's own capitalised words, at most one in 10,000 shows a longer
+// line.
+TEST(FreeDictEngDeuLinesTest, WhatWasFoundStaysFoundAndEachCapitalShowsItsLine) {
   VORBIX_SKIP_IF_MISSING(test::MissingEngDeuOrForms());
-  const test::ImportedLists& lists = test::EngDeuWithEveryKind();
+  const test::ImportedLists before = test::ConvertEngDeu(true, false);
+  const test::ImportedLists& after = test::EngDeuWithEveryKind();
   // The dictionary's own lines begin with these: "Books like this are ten a
   // penny", "Monday before Lent", "Time for a pee break", "Good afternoon!",
   // "What rotten luck!".
   for (const char* word : {"Books", "Monday", "Time", "Good", "What", "Sunday"}) {
     const std::string lower = std::string(1, static_cast<char>(word[0] - 'A' + 'a')) + (word + 1);
-    ASSERT_TRUE(lists.ShownFor(lower)) << lower;
-    EXPECT_EQ(lists.ShownFor(word), lists.ShownFor(lower)) << word;
+    ASSERT_TRUE(after.ShownFor(lower)) << lower;
+    EXPECT_EQ(after.ShownFor(word), after.ShownFor(lower)) << word;
   }
   // The dictionary's own capitals stay: "A" is the note, "English" the
   // language.
-  EXPECT_TRUE(lists.ShownFor("A")->starts_with("A <neut>")) << *lists.ShownFor("A");
-  EXPECT_TRUE(lists.ShownFor("English")->starts_with("Englisch <neut>"))
-      << *lists.ShownFor("English");
-  EXPECT_EQ(lists.ShownFor("Monday b"), lists.LineOf("Monday before Lent"));
-}
+  EXPECT_TRUE(after.ShownFor("A")->starts_with("A <neut>")) << *after.ShownFor("A");
+  EXPECT_TRUE(after.ShownFor("English")->starts_with("Englisch <neut>"))
+      << *after.ShownFor("English");
+  EXPECT_EQ(after.ShownFor("Monday b"), after.LineOf("Monday before Lent"));
 
-// Every beginning of every line finds what it found without the capitals,
-// unless it begins with a capital and now finds the copy of a word that the
-// line it found begins with ("Mon": "Monday", not "Monday before Lent");
-// each copy typed whole shows its own line; and of the dictionary's own
-// capitalised words, at most one in 10,000 shows a longer line.
-TEST(FreeDictEngDeuLinesTest, WhatWasFoundStaysFoundAndEachCapitalShowsItsLine) {
-  VORBIX_SKIP_IF_MISSING(test::MissingEngDeuOrForms());
-  const test::ImportedLists before = test::ConvertEngDeu(true, false);
-  const test::ImportedLists& after = test::EngDeuWithEveryKind();
   const std::unordered_map<std::string_view, std::size_t> copies = NewLines(before, after);
   ASSERT_GT(copies.size(), 400000u);
   std::unordered_map<std::string_view, std::size_t> own_words;
