@@ -111,6 +111,15 @@ TEST(CapitalLinesTest, ACapitalisedWordShowsItsOwnLineNotALongerOne) {
       {"time", "1. zaman"},
   };
   for (const auto& c : kCases) EXPECT_EQ(shown.ShownFor(c.typed), c.shown) << c.typed;
+
+  // In an index out of order, a line the word begins with finds what it
+  // found, and the word then finds that too.
+  const test::ImportedLists unsorted = test::ConvertLines(
+      test::WordsDictionary(
+          {{"Books like this", "böyle kitaplar"}, {"Book", "Kitap"}, {"books", "kitaplar"}}),
+      Only(false, false, true));
+  EXPECT_EQ(unsorted.ShownFor("Book"), "1. böyle kitaplar");
+  EXPECT_EQ(unsorted.ShownFor("Books"), "1. böyle kitaplar");
 }
 
 TEST(CapitalLinesTest, OnlyALowerCaseFirstLetterHasACapital) {
