@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "tests/support/debian_data.h"
 #include "tests/support/temp_folder.h"
@@ -13,44 +13,46 @@
 namespace vorbix {
 namespace {
 
-TEST(FreeDictWordRulesTest, EachRuleGivesItsWordsAndKeepsOutTheWrongOnes) {
-  VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
-  const testing::TempFolder folder;
-  const test::ImportedLists lists = test::ImportFreeDictWithForms(true);
-  auto line = [&lists](const char* word) { return lists.LineOf(word).value_or(""); };
+// What FreeDict's lists with the related words show for `word` typed whole:
+// its own line only, or nothing.
+std::string LineOf(const char* word) {
+  static const test::ImportedLists lists = test::ImportFreeDictWithForms(true);
+  return lists.LineOf(word).value_or("");
+}
 
+// Expects `word` to show a line that begins with `begins` and holds `holds`.
+void ExpectShows(const char* word, std::string_view begins, std::string_view holds) {
+  const std::string line = LineOf(word);
+  EXPECT_TRUE(line.starts_with(begins)) << word << ": " << line;
+  EXPECT_NE(line.find(holds), std::string::npos) << word << ": " << line;
+}
+
+TEST(FreeDictWordRulesTest, EachRuleGivesItsWordsAndKeepsOutTheWrongOnes) {
+  const testing::TempFolder folder;
+  VORBIX_SKIP_IF_MISSING(test::MissingFreeDictOrForms());
   // Words that a rule keeps from a line of the wrong parts: "con", "inter"
   // and "pro" begin Latin words ("configure" is no con + figure); a
   // derivation's line is no part ("breadwinner" is no bread + ≈ win); a
   // plural in -men is its -man's ("airmen" is no air + men); a hyphenated
   // word of three parts is mostly an idiom ("stay-at-home").
-  EXPECT_EQ(lists.LineOf("configure"), std::nullopt) << line("configure");
-  EXPECT_EQ(line("breadwinner").find("\xE2\x89\x88 "), std::string::npos) << line("breadwinner");
-  EXPECT_FALSE(line("airmen").starts_with("air: ")) << line("airmen");
-  EXPECT_EQ(lists.LineOf("stay-at-home"), std::nullopt) << line("stay-at-home");
+  EXPECT_EQ(LineOf("configure"), "");
+  EXPECT_EQ(LineOf("breadwinner").find("\xE2\x89\x88 "), std::string::npos)
+      << LineOf("breadwinner");
+  EXPECT_FALSE(LineOf("airmen").starts_with("air: ")) << LineOf("airmen");
+  EXPECT_EQ(LineOf("stay-at-home"), "");
 
-  // Words they must not lose.
-  const struct {
-    const char* word;
-    const char* begins;
-    const char* holds;
-  } kCases[] = {
-      // A prefix that is the split itself: anti + virus.
-      {"antivirus", "anti: ", " + virus: "},
-      {"antiwar", "anti: ", " + war: "},
-      {"autopilot", "auto: ", " + pilot: "},
-      // Parts of two letters.
-      {"add-on", "add: ", " + on: "},
-      // A British spelling whose rule stands twice in it: leveller(s) for
-      // leveler(s), at "ll" and not only the first l.
-      {"levellers", "leveler: ", ""},
-      // A form of two related words shows both.
-      {"algebraically", "algebraic: ", " | algebraical: "},
-  };
-  for (const auto& c : kCases) {
-    EXPECT_TRUE(line(c.word).starts_with(c.begins)) << c.word << ": " << line(c.word);
-    EXPECT_NE(line(c.word).find(c.holds), std::string::npos) << c.word << ": " << line(c.word);
-  }
+  // Words they must not lose. A prefix that is the split itself: anti +
+  // virus.
+  ExpectShows("antivirus", "anti: ", " + virus: ");
+  ExpectShows("antiwar", "anti: ", " + war: ");
+  ExpectShows("autopilot", "auto: ", " + pilot: ");
+  // Parts of two letters.
+  ExpectShows("add-on", "add: ", " + on: ");
+  // A British spelling whose rule stands twice in it: leveller(s) for
+  // leveler(s), at "ll" and not only at the first l.
+  ExpectShows("levellers", "leveler: ", "");
+  // A form of two related words shows both.
+  ExpectShows("algebraically", "algebraic: ", " | algebraical: ");
 }
 
 }  // namespace
