@@ -42,6 +42,7 @@ PACKAGE_PREFIX = "dict-freedict-"
 
 def load_word_coverage():
     """The list reader of word-coverage.py, which cuts lines as the program does."""
+    sys.dont_write_bytecode = True
     spec = importlib.util.spec_from_file_location(
         "word_coverage", REPOSITORY / "bench" / "word-coverage.py")
     module = importlib.util.module_from_spec(spec)

@@ -58,12 +58,14 @@ LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriti
     additions.added.push_back({std::move(*text), {}, {{i, ShownAs::kSameLine}}, after});
   }
   // A word typed whole finds its own copy, not a longer line of the
-  // dictionary's own ("Books" before "Books like this …"). A line that the
-  // word begins with and that stands after that longer line never found
-  // itself, so the copy may come before it too.
+  // dictionary's own ("Books" before "Books like this …"); but a line that
+  // the word begins with still finds what it found ("Book", in an index out
+  // of order after "Books like this …").
   const std::vector<std::size_t> first_longer = FirstLongerLines(lines, rewriting, additions.added);
   for (std::size_t i = 0; i < additions.added.size(); ++i) {
-    additions.added[i].after = std::min(additions.added[i].after, first_longer[i]);
+    LineAdditions::Added& added = additions.added[i];
+    if (first_longer[i] >= added.after) continue;
+    added.after = std::max(first_longer[i], line_of.AfterItsBeginnings(added.english));
   }
   return additions;
 }
