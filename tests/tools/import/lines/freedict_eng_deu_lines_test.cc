@@ -76,6 +76,7 @@ TEST(FreeDictEngDeuLinesTest, WhatWasFoundStaysFoundAndEachCapitalShowsItsLine) 
   std::vector<std::string> changed;
   std::vector<std::string> copies_shown_otherwise;
   std::vector<std::string> own_shown_otherwise;
+  std::unordered_set<std::string_view> copies_no_own_line_begins;
   std::size_t prefixes_of_copies = 0;
   test::ForEachBeginning(
       after.english, before.english, [&](std::string_view typed, std::size_t now, std::size_t was) {
@@ -84,6 +85,7 @@ TEST(FreeDictEngDeuLinesTest, WhatWasFoundStaysFoundAndEachCapitalShowsItsLine) 
           if (after.turkish[now] != after.turkish[copy->second]) {
             copies_shown_otherwise.emplace_back(typed);
           }
+          if (was == before.english.size()) copies_no_own_line_begins.insert(copy->first);
         }
         if (const auto own = own_words.find(typed); own != own_words.end()) {
           if (after.turkish[now] != before.turkish[own->second]) {
@@ -99,6 +101,28 @@ TEST(FreeDictEngDeuLinesTest, WhatWasFoundStaysFoundAndEachCapitalShowsItsLine) 
       });
   EXPECT_EQ(changed, std::vector<std::string>{});
   EXPECT_EQ(copies_shown_otherwise, std::vector<std::string>{});
+  // The copies that no line of the dictionary's own begins with stand in
+  // the order of the lines they copy, so that a capitalised text that no
+  // such line begins with finds, prefix by prefix, what its lower case
+  // finds ("Bo" the copy of what "bo" finds).
+  std::unordered_map<std::string_view, std::size_t> place_of;
+  for (std::size_t i = 0; i < after.english.size(); ++i) place_of.try_emplace(after.english[i], i);
+  std::size_t last_source = 0;
+  std::vector<std::string> out_of_order;
+  for (const std::string& line : after.english) {
+    if (!copies_no_own_line_begins.contains(line)) continue;
+    std::string source = line;
+    if (source[0] == '\xC3') {
+      source[1] = static_cast<char>(source[1] + 0x20);
+    } else {
+      source[0] = static_cast<char>(source[0] - 'A' + 'a');
+    }
+    const auto place = place_of.find(source);
+    if (place == place_of.end()) continue;
+    if (place->second < last_source && out_of_order.size() < 20) out_of_order.push_back(line);
+    last_source = place->second;
+  }
+  EXPECT_EQ(out_of_order, std::vector<std::string>{});
   // "Books", "Mon", "Monday".
   EXPECT_GT(prefixes_of_copies, 1000u);
   // A few show a line of the dictionary's own that the index puts first:
