@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/file_contents.h"
 #include "tests/support/io_error_of.h"
@@ -110,6 +111,21 @@ TEST(ConvertDictionaryTest, AddedLinesStandWhereTheIndexSortsThem) {
   lists = test::Convert(unsorted, test::kHeadsOnly);
   EXPECT_EQ(lists.english, "am\nmad\nam ma\nam, ma\nma\n");
   EXPECT_EQ(lists.turkish, "1. anne\n1. deli\n1. anne\n1. anne\n1. anne\n");
+}
+
+// Heads of one form at one place: a head that another begins with stands
+// before it, so that typed whole it finds its own entry.
+TEST(ConvertDictionaryTest, OfHeadsOfOneFormTheShorterStandsFirst) {
+  DictdBuilder dict;
+  dict.Add("00databaseutf8", "\n")
+      .Add("sorry", "sorry\n1. traurig\n")
+      .Add("sorry", "Sorry!\n1. Entschuldigung!\n")
+      .Add("sorry", "Sorry?\n1. Wie bitte?\n")
+      .Add("sorry", "Sorry\n1. Verzeihung\n");
+  const test::ImportedLists lists = test::ConvertLines(dict, test::kHeadsOnly);
+  EXPECT_EQ(lists.english, (std::vector<std::string>{"sorry", "Sorry", "Sorry!", "Sorry?"}));
+  EXPECT_EQ(lists.ShownFor("Sorry"), "1. Verzeihung");
+  EXPECT_EQ(lists.ShownFor("Sorry!"), "1. Entschuldigung!");
 }
 
 TEST(ConvertDictionaryTest, EntriesMayShareOrOverlapTheirText) {

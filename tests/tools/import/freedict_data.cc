@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/file_contents.h"
 #include "tools/import/morphology/english_morphology.h"
 
 namespace vorbix::test {
@@ -16,9 +17,12 @@ std::optional<testing::MissingData> MissingFreeDict() {
   return std::nullopt;
 }
 
-std::optional<testing::MissingData> MissingFreeDictOrForms() {
+namespace {
+
+// The forms' data where the import looks for them: nothing when they are
+// there.
+std::optional<testing::MissingData> MissingForms() {
   namespace fs = std::filesystem;
-  if (std::optional<testing::MissingData> missing = MissingFreeDict()) return missing;
   const MorphologySources sources = DefaultMorphologySources();
   if (fs::exists(fs::path(sources.wordnet_folder) / "index.noun") &&
       fs::exists(fs::path(sources.wordnet_folder) / "data.noun") &&
@@ -31,6 +35,36 @@ std::optional<testing::MissingData> MissingFreeDictOrForms() {
 #else
   return testing::MissingData{"wordnet-base, wamerican or wbritish is not installed"};
 #endif
+}
+
+}  // namespace
+
+std::optional<testing::MissingData> MissingFreeDictOrForms() {
+  if (std::optional<testing::MissingData> missing = MissingFreeDict()) return missing;
+  return MissingForms();
+}
+
+std::optional<testing::MissingData> MissingEngDeuOrForms() {
+  if (!std::filesystem::exists(kEngDeuIndex) || !std::filesystem::exists(kEngDeuData)) {
+    return testing::MissingData{"dict-freedict-eng-deu is not installed"};
+  }
+  return MissingForms();
+}
+
+ImportedLists ConvertEngDeu(bool related, bool capitals) {
+  static const EnglishMorphology morphology =
+      EnglishMorphology::Parse(ReadMorphologyTexts(DefaultMorphologySources()));
+  LineKinds kinds;
+  kinds.related = related;
+  kinds.capitals = capitals;
+  return ImportedLists::Of(ConvertDictionary(testing::ReadFile(kEngDeuIndex),
+                                             testing::ReadFile(kEngDeuData), true, {}, kEngDeuIndex,
+                                             kEngDeuData, &morphology, kinds));
+}
+
+const ImportedLists& EngDeuWithEveryKind() {
+  static const ImportedLists lists = ConvertEngDeu(true, true);
+  return lists;
 }
 
 ImportedLists ImportFreeDictLists(ImportRequest request) {

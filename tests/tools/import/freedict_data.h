@@ -21,6 +21,21 @@ std::optional<testing::MissingData> MissingFreeDict();
 // no broken set-up there).
 std::optional<testing::MissingData> MissingFreeDictOrForms();
 
+inline constexpr const char* kEngDeuIndex = "/usr/share/dictd/freedict-eng-deu.index";
+inline constexpr const char* kEngDeuData = "/usr/share/dictd/freedict-eng-deu.dict.dz";
+
+// What this machine lacks to import FreeDict's English-German dictionary with
+// the forms: its files (Debian's dict-freedict-eng-deu), or the forms' data
+// (as MissingFreeDictOrForms()).
+std::optional<testing::MissingData> MissingEngDeuOrForms();
+
+// FreeDict's English-German dictionary imported in memory, with the forms
+// and the other kinds of added line but for those named. The lists with
+// every kind are made once and kept, for the tests that one run of the
+// test program holds.
+const ImportedLists& EngDeuWithEveryKind();
+ImportedLists ConvertEngDeu(bool related, bool capitals);
+
 // FreeDict imported as `request` asks (ImportLists(), its index set here).
 ImportedLists ImportFreeDictLists(ImportRequest request);
 // FreeDict as the import makes it by default, with the forms (their data:

@@ -22,6 +22,7 @@ std::vector<std::string> ReadListLines(const std::filesystem::path& path) {
 }
 
 constexpr std::size_t kWholeLines = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kNoPlace = std::numeric_limits<std::size_t>::max();
 
 // Calls `each(beginning, i)` for every beginning of line i of `lines`, up
 // to `longest` bytes, shortest first and in the lines' order.
@@ -116,6 +117,61 @@ std::unordered_map<std::string, std::size_t> FirstLineOfEachBeginning(
   ForEachBeginning(english, longest,
                    [&](const std::string& text, std::size_t i) { first.try_emplace(text, i); });
   return first;
+}
+
+void ForEachBeginning(const std::vector<std::string>& of, const std::vector<std::string>& other,
+                      const std::function<void(std::string_view beginning, std::size_t in_of,
+                                               std::size_t in_other)>& each) {
+  struct Line {
+    std::string_view text;
+    bool in_other;
+    std::size_t place;
+  };
+  std::vector<Line> sorted;
+  sorted.reserve(of.size() + other.size());
+  for (std::size_t i = 0; i < of.size(); ++i) sorted.push_back({of[i], false, i});
+  for (std::size_t i = 0; i < other.size(); ++i) sorted.push_back({other[i], true, i});
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Line& a, const Line& b) { return a.text < b.text; });
+  // One beginning for each length of the line last walked: the first line
+  // of each list that begins with it among the lines walked so far. A
+  // beginning is done once a line that it does not begin comes, and its
+  // first lines count for the beginning one byte shorter.
+  struct Beginning {
+    std::string_view text;
+    std::size_t first[2];
+  };
+  std::vector<Beginning> open;
+  auto close_to = [&](std::size_t length) {
+    while (open.size() > length) {
+      const Beginning done = open.back();
+      open.pop_back();
+      if (done.first[0] != kNoPlace) {
+        each(done.text, done.first[0], std::min(done.first[1], other.size()));
+      }
+      if (!open.empty()) {
+        for (int list = 0; list < 2; ++list) {
+          open.back().first[list] = std::min(open.back().first[list], done.first[list]);
+        }
+      }
+    }
+  };
+  std::string_view previous;
+  for (const Line& line : sorted) {
+    const std::size_t common = static_cast<std::size_t>(
+        std::mismatch(previous.begin(), previous.end(), line.text.begin(), line.text.end()).first -
+        previous.begin());
+    close_to(common);
+    for (std::size_t length = open.size() + 1; length <= line.text.size(); ++length) {
+      open.push_back({line.text.substr(0, length), {kNoPlace, kNoPlace}});
+    }
+    if (!open.empty()) {
+      std::size_t& first = open.back().first[line.in_other ? 1 : 0];
+      first = std::min(first, line.place);
+    }
+    previous = line.text;
+  }
+  close_to(0);
 }
 
 ConvertedLists Convert(const DictdBuilder& dict, const LineKinds& kinds,

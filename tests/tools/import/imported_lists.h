@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -70,6 +71,16 @@ std::vector<std::string> ShownOtherwise(const std::unordered_map<std::string, st
 std::unordered_map<std::string, std::size_t> FirstLineOfEachBeginning(
     const std::vector<std::string>& english,
     std::size_t longest = std::numeric_limits<std::size_t>::max());
+
+// Calls `each(beginning, in_of, in_other)` once for every beginning of
+// every line of `of`, with the places of the first lines of `of` and of
+// `other` that begin with it (other.size() where none does): what each list
+// shows for it. It walks the lines of both in sorted order and keeps no
+// beginning, so that it takes seconds on lists of a million lines, where
+// ShownForBeginnings() takes gigabytes.
+void ForEachBeginning(const std::vector<std::string>& of, const std::vector<std::string>& other,
+                      const std::function<void(std::string_view beginning, std::size_t in_of,
+                                               std::size_t in_other)>& each);
 
 // `dict` imported in memory (ConvertDictionary()) with these kinds of added
 // line, and the forms of `morphology`.

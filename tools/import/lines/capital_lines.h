@@ -20,7 +20,8 @@ std::optional<std::string> Capitalized(std::string_view english);
 // tells capitals apart. So each line that begins with a lower-case letter
 // gains a line of the same text with that letter in upper case, showing all
 // that the line shows (PlanCopyLines()), where no line holds that text: a
-// dictionary's own "Turkey" stays, and comes first.
+// dictionary's own "Turkey" stays, and comes first, but "Books" typed whole
+// shows what "books" shows, not the dictionary's own "Books like this …".
 LineAdditions PlanCapitalLines(const std::vector<PlannedLine>& lines, const LineSources& sources,
                                LineCounts& counts);
 

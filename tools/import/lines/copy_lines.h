@@ -25,8 +25,13 @@ struct Rewriting {
 // the same key ("Turkey" before the copy of every line in "t"): a text of
 // the other writing finds, prefix by prefix, what the text it comes from
 // finds, unless the dictionary's own lines of that writing begin with it,
-// which come first. The other lines find what they found, since no text of
-// theirs begins a new one.
+// which come first. But it stands before the first of those whose text is
+// longer and begins with its own: typed whole, the text finds its copy
+// ("Books" before "Books like this …"), and so does a text that is no line
+// and that both begin with ("Boo"); only a line that its text begins with
+// and that stands after that one (in an index out of order) comes first
+// still, and finds what it found. The other lines find what they found,
+// since no text of theirs begins a new one.
 LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriting& rewriting,
                             LineOrigin origin);
 

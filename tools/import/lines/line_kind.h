@@ -34,7 +34,7 @@ struct LineAdditions {
   enum class Placement {
     // Where the index sorts them (IndexForm()), after the lines of the same
     // form, and never before `after`; those at one place in the order of
-    // their forms.
+    // their forms, those of one form shorter first.
     kSorted,
     // Right before line `after` of the lines planned so far (at the end for
     // their number), those at one place in the order given.

@@ -54,8 +54,13 @@ std::vector<Place> PlacesOf(const std::vector<PlannedLine>& lines, const LineAdd
       places.push_back({before, std::move(form), i});
     }
   }
-  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-    return std::tie(a.before, a.form) < std::tie(b.before, b.form);
+  // Of the same form, the shorter first: a text that begins another
+  // ("Sorry" and "Sorry!") then finds its own line typed whole.
+  const bool sorted = additions.placement == LineAdditions::Placement::kSorted;
+  std::stable_sort(places.begin(), places.end(), [&](const Place& a, const Place& b) {
+    const std::size_t a_size = sorted ? additions.added[a.added].english.size() : 0;
+    const std::size_t b_size = sorted ? additions.added[b.added].english.size() : 0;
+    return std::tie(a.before, a.form, a_size) < std::tie(b.before, b.form, b_size);
   });
   return places;
 }

@@ -81,6 +81,8 @@ test::DictdBuilder CompoundWords() {
     const std::string word(words.substr(at, end - at));
     std::string entry = word;
     entry.append("\n1. ").append(word).append("-tr\n");
+    // A part of numbered senses shows its first.
+    if (word == "every") entry.append("2. her biri\n");
     dict.Add(word, entry);
     at = end + 1;
   }
@@ -105,7 +107,7 @@ TEST(CompoundLinesTest, ACompoundShowsEachPartsEntryAfterItsHeadword) {
   const test::ImportedLists lists = Convert(CompoundWords(), morphology, true);
   const test::Typed kCases[] = {
       {"birthday", "birth: 1. birth-tr + day: 1. day-tr"},
-      {"everything", "every: 1. every-tr + thing: 1. thing-tr"},
+      {"everything", "every: 1. every-tr … + thing: 1. thing-tr"},
       {"bookcase", "book: 1. book-tr + case: 1. case-tr …"},
       // "birth" + "days" splits too, but the word is birthday's form, and
       // shows all that birthday's line shows.

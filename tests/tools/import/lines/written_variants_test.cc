@@ -13,6 +13,7 @@
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tests/tools/import/tiny_forms_data.h"
 #include "tools/import/dictd_import.h"
+#include "tools/import/lines/apostrophe_lines.h"
 #include "tools/import/lines/capital_lines.h"
 #include "tools/import/lines/contraction_lines.h"
 #include "tools/import/morphology/english_morphology.h"
@@ -33,28 +34,92 @@ TEST(CapitalLinesTest, EachLineGainsItsCapitalAfterItUnlessTheDictionaryHasItsOw
   dict.Add("00databaseutf8", "\n")
       .Add("1st", "1st\n1. birinci\n")
       .Add("apple", "apple\n1. elma\n")
+      .Add("Tango", "Tango\n1. Tango\n")
       .Add("tub", "tub\n1. tekne\n")
       .Add("turkey", "turkey\n1. hindi\n")
       .Add("Turkey", "Turkey\n1. Türkiye\n")
-      .Add("éclair", "éclair\n1. ekler\n");
+      .Add("éclair", "éclair\n1. ekler\n")
+      .Add("École", "École\n1. okul\n");
   const test::ImportedLists shown = test::ConvertLines(dict, Only(false, false, true));
-  EXPECT_EQ(shown.english, (std::vector<std::string>{"1st", "apple", "Apple", "tub", "turkey",
-                                                     "Turkey", "Tub", "éclair", "Éclair"}));
+  EXPECT_EQ(shown.english,
+            (std::vector<std::string>{"1st", "apple", "Apple", "Tango", "tub", "turkey", "Turkey",
+                                      "Tub", "éclair", "École", "Éclair"}));
   const test::Typed kCases[] = {
       {"Apple", "1. elma"},
       {"A", "1. elma"},
-      // The dictionary's own capital comes first, for every text it begins
-      // with, though "tub" comes before "turkey".
-      {"T", "1. Türkiye"},
+      // The dictionary's own capitals come first, for every text they begin
+      // with, though "tub" comes before "turkey": the copies stand after the
+      // last of them, not the first ("Tango").
+      {"T", "1. Tango"},
       {"Tu", "1. Türkiye"},
       {"Tub", "1. tekne"},
       {"Turkey", "1. Türkiye"},
       {"turkey", "1. hindi"},
       {"tu", "1. tekne"},
+      // The same for a capital of Latin-1.
+      {"\xC3\x89", "1. okul"},
       {"Éclair", "1. ekler"},
       {"APPLE", std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(shown.ShownFor(c.typed), c.shown) << c.typed;
+}
+
+// A capitalised word typed whole shows its own copy, not a longer line of
+// the dictionary's own that begins with it ("Books like this …"); the
+// dictionary's own line of the word ("Turkey") stays, and so does every
+// line the word begins with ("Book" before "Books"). A text that is no
+// word finds the dictionary's own line it found, unless the line begins
+// with a word that it begins ("Mon", "Boo").
+TEST(CapitalLinesTest, ACapitalisedWordShowsItsOwnLineNotALongerOne) {
+  const test::DictdBuilder dict = test::WordsDictionary({
+      {"book", "kitap"},
+      {"Book of Kells", "Kells kitabı"},
+      {"books", "kitaplar"},
+      {"Books like this", "böyle kitaplar"},
+      {"monday", "pazartesi"},
+      {"Monday before Lent", "karnaval pazartesisi"},
+      {"t", "te harfi"},
+      {"Timbuktu", "Timbuktu"},
+      {"time", "zaman"},
+      {"Time for a break", "mola"},
+      {"turkey", "hindi"},
+      {"Turkey", "Türkiye"},
+      {"Turkey red", "Türk kırmızısı"},
+  });
+  const test::ImportedLists shown = test::ConvertLines(dict, Only(false, false, true));
+  const test::Typed kCases[] = {
+      {"Book", "1. kitap"},
+      {"Books", "1. kitaplar"},
+      {"Monday", "1. pazartesi"},
+      {"Time", "1. zaman"},
+      {"T", "1. te harfi"},
+      {"Turkey", "1. Türkiye"},
+      // Beyond the word, the dictionary's own lines.
+      {"Book ", "1. Kells kitabı"},
+      {"Books ", "1. böyle kitaplar"},
+      {"Monday b", "1. karnaval pazartesisi"},
+      {"Time f", "1. mola"},
+      {"Turkey ", "1. Türk kırmızısı"},
+      // Texts that are no word.
+      {"Ti", "1. Timbuktu"},
+      {"Tim", "1. Timbuktu"},
+      {"Tu", "1. Türkiye"},
+      {"Mon", "1. pazartesi"},
+      {"Boo", "1. kitap"},
+      // Lower case as it was.
+      {"books", "1. kitaplar"},
+      {"time", "1. zaman"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(shown.ShownFor(c.typed), c.shown) << c.typed;
+
+  // In an index out of order, a line the word begins with finds what it
+  // found, and the word then finds that too.
+  const test::ImportedLists unsorted = test::ConvertLines(
+      test::WordsDictionary(
+          {{"Books like this", "böyle kitaplar"}, {"Book", "Kitap"}, {"books", "kitaplar"}}),
+      Only(false, false, true));
+  EXPECT_EQ(unsorted.ShownFor("Book"), "1. böyle kitaplar");
+  EXPECT_EQ(unsorted.ShownFor("Books"), "1. böyle kitaplar");
 }
 
 TEST(CapitalLinesTest, OnlyALowerCaseFirstLetterHasACapital) {
@@ -149,6 +214,8 @@ TEST(ContractionLinesTest, EachShowsTheEntriesOfItsWords) {
       {"shan't", "shall: 1. shall-tr | not: 1. not-tr"},
       {"Let's", "let: 1. let-tr | us: 1. us-tr"},
       {"isn't", "is: 1. is-tr | not: 1. not-tr"},
+      {"needn't", "need: 1. need-tr | not: 1. not-tr"},
+      {"mustn't", "must: 1. must-tr | not: 1. not-tr"},
       // The dictionary's own line stays, in each spelling.
       {"can't", "1. yapamaz"},
       {"Can\xE2\x80\x99t", "1. yapamaz"},
@@ -157,6 +224,41 @@ TEST(ContractionLinesTest, EachShowsTheEntriesOfItsWords) {
       {"i've'd", std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(shown.ShownFor(c.typed), c.shown) << c.typed;
+}
+
+// In an index out of order a contraction still stands after the words it
+// begins with, however short: "i", listed last, typed whole shows its own
+// line, not "i'd" (the list holds no "is" or "it", which would come first).
+TEST(ContractionLinesTest, AWordItBeginsKeepsItsLineInAnIndexOutOfOrder) {
+  const test::DictdBuilder words = ContractionWords();
+  test::DictdBuilder dict;
+  std::string i;
+  for (const std::string& line : testing::ListLines(words.Index())) {
+    if (line.starts_with("i\t")) {
+      i = line;
+    } else if (!line.starts_with("is\t") && !line.starts_with("it\t")) {
+      dict.AddIndexLine(line);
+    }
+  }
+  dict.AddIndexLine(i);
+  const test::ImportedLists shown = test::ImportedLists::Of(ConvertDictionary(
+      dict.Index(), words.Data(), false, {}, "index", "dict", nullptr, Only(true, false, false)));
+  ASSERT_GT(shown.PlaceOf("i"), shown.PlaceOf("would"));
+  EXPECT_EQ(shown.ShownFor("i"), "1. i-tr");
+  EXPECT_EQ(shown.ShownFor("i'd"), "i: 1. i-tr | would: 1. would-tr | had: 1. had-tr");
+}
+
+// Each ' of a line is written ’, not only the first.
+TEST(ApostropheLinesTest, EveryApostropheOfALineIsWrittenTypographically) {
+  const std::string typographic =
+      "fo\xE2\x80\x99"
+      "c\xE2\x80\x99s\xE2\x80\x99le";
+  EXPECT_EQ(WithTypographicApostrophes("fo'c's'le"), typographic);
+  const test::ImportedLists shown =
+      test::ConvertLines(test::WordsDictionary({{"fo'c's'le", "baş kasarası"}, {"fog", "sis"}}),
+                         Only(false, true, false));
+  EXPECT_EQ(shown.ShownFor(typographic), "1. baş kasarası");
+  EXPECT_EQ(shown.ShownFor("fog"), "1. sis");
 }
 
 TEST(ContractionLinesTest, NoneWithoutAllTheirWordsOrInAnotherLanguage) {
