@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -84,7 +85,16 @@ EntryKind KindOfLeadingLabels(std::string_view text) {
       }
       return *kind;
     }
-    if (!in_parentheses) return EntryKind::kOwn;
+    if (!in_parentheses) {
+      // The end of the label before, its parenthesis closed late: "(çoğ.)
+      // nos.) (kıs.) number".
+      const std::string_view token = text.substr(0, text.find(' '));
+      if (token.size() > 1 && token.back() == ')' && token.find('(') == std::string_view::npos) {
+        text.remove_prefix(token.size());
+        continue;
+      }
+      return EntryKind::kOwn;
+    }
     const std::optional<std::size_t> end = EndOfOtherLabel(text);
     if (!end) return EntryKind::kOwn;
     text.remove_prefix(*end);
@@ -112,7 +122,49 @@ bool FirstPieceIsMarkedArchaic(std::string_view text) {
   return false;
 }
 
+bool IsFunctionWordLabel(std::string_view word) {
+  return word == "zam" || word == "edat" || word == "bağlaç";
+}
+
+bool HoldsAnyOf(std::string_view text, std::initializer_list<std::string_view> marks) {
+  for (const std::string_view mark : marks) {
+    if (text.find(mark) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+std::string_view TrimEnd(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
+
+EntryClass ClassOfEntry(std::string_view flattened_text, std::string_view pronunciation) {
+  std::string_view text = WithoutSenseNumber(flattened_text);
+  const std::string_view first_piece = text.substr(0, text.find("; "));
+  if (HoldsAnyOf(first_piece, {"<pron>", "<prep>", "<conj>"}) ||
+      HoldsAnyOf(pronunciation, {"<pron>", "<prep>", "<conj>"})) {
+    return EntryClass::kFunctionWord;
+  }
+  if (HoldsAnyOf(first_piece, {"<v>", "<v,"}) || HoldsAnyOf(pronunciation, {"<v>", "<v,"})) {
+    return EntryClass::kVerb;
+  }
+  while (!text.empty()) {
+    if (IsLabelGap(text[0])) {
+      text.remove_prefix(1);
+    } else if (text[0] == '(') {
+      if (IsFunctionWordLabel(WordAt(text.substr(1)))) return EntryClass::kFunctionWord;
+      const std::optional<std::size_t> end = EndOfOtherLabel(text);
+      if (!end) break;
+      text.remove_prefix(*end);
+    } else {
+      break;
+    }
+  }
+  const std::string_view sense = TrimEnd(text.substr(0, text.find_first_of(",;.(")));
+  return sense.ends_with("mak") || sense.ends_with("mek") ? EntryClass::kVerb : EntryClass::kOther;
+}
 
 EntryKind KindOfEntry(std::string_view flattened_text) {
   const std::string_view first_sense = WithoutSenseNumber(flattened_text);

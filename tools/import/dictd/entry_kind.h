@@ -30,6 +30,19 @@ enum class EntryKind { kOwn, kAbbreviation, kAffix, kArchaic };
 // sense with "[archaic]", "[obs.]" or "[veraltet]" before its first "; ".
 EntryKind KindOfEntry(std::string_view flattened_text);
 
+// The word class that an entry's first sense gives the word, as far as the
+// order of a word's entries asks: a function word (a pronoun, preposition or
+// conjunction: "(zam.)", "(edat)", "(bağlaç)" among its leading labels, or
+// "<pron>", "<prep>", "<conj>" in it or in its pronunciation's labels, as
+// FreeDict eng-deu writes them), a verb (its first sense, past its labels,
+// up to the first comma, semicolon or full stop, is a Turkish verb, which ends
+// in -mak or -mek; or "<v>" as above), or another.
+enum class EntryClass { kFunctionWord, kVerb, kOther };
+
+// The class of an entry from its flattened text and its pronunciation
+// (EntryPronunciation(), with the labels that follow it).
+EntryClass ClassOfEntry(std::string_view flattened_text, std::string_view pronunciation = {});
+
 }  // namespace vorbix
 
 #endif  // VORBIX_TOOLS_IMPORT_DICTD_ENTRY_KIND_H_

@@ -32,9 +32,11 @@ struct Imported {
 };
 
 // FreeDict imported with the forms (when their data are here) and with or
-// without the lines of the written variants (its files: MissingFreeDict()).
+// without the lines of the written variants (its files: MissingFreeDict()),
+// and without the pronunciations, which have tests of their own.
 Imported ImportFreeDict(bool variants) {
   ImportRequest request;
+  request.pronunciations = false;
   const MorphologySources forms = DefaultMorphologySources();
   if (fs::exists(fs::path(forms.wordnet_folder) / "index.noun")) request.forms = forms;
   request.contractions = variants;
@@ -118,7 +120,7 @@ TEST(FreeDictWrittenVariantsTest, WordsAsTheyStandInASentence) {
     EXPECT_TRUE(shown.at("Books").starts_with("book: ")) << shown.at("Books");
   }
   for (const char* dont : {"Don't", "don\xE2\x80\x99t"}) {
-    EXPECT_TRUE(shown.at(dont).starts_with("do: ")) << dont << ": " << shown.at(dont);
+    EXPECT_TRUE(shown.at(dont).starts_with("do not: do: ")) << dont << ": " << shown.at(dont);
     EXPECT_NE(shown.at(dont).find(" | not: "), std::string::npos) << shown.at(dont);
   }
 }
