@@ -143,8 +143,8 @@ std::string_view TrimEnd(std::string_view text) {
 EntryClass ClassOfEntry(std::string_view flattened_text, std::string_view pronunciation) {
   std::string_view text = WithoutSenseNumber(flattened_text);
   const std::string_view first_piece = text.substr(0, text.find("; "));
-  if (HoldsAnyOf(first_piece, {"<pron>", "<prep>", "<conj>"}) ||
-      HoldsAnyOf(pronunciation, {"<pron>", "<prep>", "<conj>"})) {
+  if (HoldsAnyOf(first_piece, {"<pron", "<prep", "<conj"}) ||
+      HoldsAnyOf(pronunciation, {"<pron", "<prep", "<conj"})) {
     return EntryClass::kFunctionWord;
   }
   if (HoldsAnyOf(first_piece, {"<v>", "<v,"}) || HoldsAnyOf(pronunciation, {"<v>", "<v,"})) {
@@ -162,7 +162,7 @@ EntryClass ClassOfEntry(std::string_view flattened_text, std::string_view pronun
       break;
     }
   }
-  const std::string_view sense = TrimEnd(text.substr(0, text.find_first_of(",;.(")));
+  const std::string_view sense = TrimEnd(text.substr(0, text.find_first_of(",;.:")));
   return sense.ends_with("mak") || sense.ends_with("mek") ? EntryClass::kVerb : EntryClass::kOther;
 }
 

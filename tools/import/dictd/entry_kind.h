@@ -33,9 +33,9 @@ EntryKind KindOfEntry(std::string_view flattened_text);
 // The word class that an entry's first sense gives the word, as far as the
 // order of a word's entries asks: a function word (a pronoun, preposition or
 // conjunction: "(zam.)", "(edat)", "(bağlaç)" among its leading labels, or
-// "<pron>", "<prep>", "<conj>" in it or in its pronunciation's labels, as
+// "<pron", "<prep", "<conj" in it or in its pronunciation's labels, as
 // FreeDict eng-deu writes them), a verb (its first sense, past its labels,
-// up to the first comma, semicolon or full stop, is a Turkish verb, which ends
+// up to the first comma, semicolon, colon or full stop, is a Turkish verb, which ends
 // in -mak or -mek; or "<v>" as above), or another.
 enum class EntryClass { kFunctionWord, kVerb, kOther };
 

@@ -89,16 +89,23 @@ LineAdditions PlanContractionLines(const std::vector<PlannedLine>& lines, const 
   if (!counts.contractions_planned) return additions;
   const TextIndex line_of(lines);
   for (const Contraction& contraction : EnglishContractions()) {
-    if (line_of.Find(contraction.text)) continue;
-    LineAdditions::Added added{std::string(contraction.text), {}, {}, 0};
+    std::vector<ShownLine> shown;
     for (const std::string_view word : contraction.words) {
       const std::optional<std::size_t> line = line_of.Find(word);
       if (!line) break;
-      added.shown.push_back({*line, ShownAs::kWordSense});
+      shown.push_back({*line, ShownAs::kWordSense});
     }
-    if (added.shown.size() < contraction.words.size()) continue;
-    added.after = line_of.AfterItsBeginnings(contraction.text);
-    additions.added.push_back(std::move(added));
+    if (shown.size() < contraction.words.size()) continue;
+    // The dictionary's own entry ("(kıs.) will not.") says what it stands
+    // for; its words' senses follow it.
+    if (const std::optional<std::size_t> own = line_of.Find(contraction.text)) {
+      additions.extended.push_back({*own, {}, std::move(shown)});
+      continue;
+    }
+    additions.added.push_back({std::string(contraction.text),
+                               {},
+                               std::move(shown),
+                               line_of.AfterItsBeginnings(contraction.text)});
   }
   counts.contractions_added = additions.added.size();
   return additions;

@@ -38,7 +38,9 @@ const Contraction* FindContraction(std::string_view text);
 // those words that a reader needs (ShownAs::kWordSense): "don't": "do not:
 // do /dˈuː/: 1. (did, done) etmek, yapmak … | not /nˈɒt/: 1. değil …". It
 // stands where the index sorts it,
-// after every line whose whole text it begins with ("don't" after "don").
+// after every line whose whole text it begins with ("don't" after "don"). A
+// contraction that the dictionary has of its own ("won't": "(kıs.) will
+// not.") shows its words' senses after its entries instead.
 // The ’ spellings and the capitals come from the kinds after this one.
 LineAdditions PlanContractionLines(const std::vector<PlannedLine>& lines,
                                    const LineSources& sources, LineCounts& counts);

@@ -9,7 +9,8 @@ std::vector<std::size_t> EntryOrder(std::span<const EntryFacts> entries, ClassUs
   const int verb_rank = uses.verb > uses.other ? 1 : uses.verb < uses.other ? 2 : 1;
   const int other_rank = uses.verb < uses.other ? 1 : uses.verb > uses.other ? 2 : 1;
   auto rank = [&](const EntryFacts& facts) {
-    const int group = facts.kind == EntryKind::kOwn && !facts.other_head ? 0 : 1;
+    const bool own = facts.kind == EntryKind::kOwn;
+    const int group = own && !facts.other_head ? 0 : own ? 1 : 2;
     const int class_rank = facts.word_class == EntryClass::kFunctionWord ? 0
                            : facts.word_class == EntryClass::kVerb       ? verb_rank
                                                                          : other_rank;

@@ -23,9 +23,10 @@ struct EntryFacts {
 // (given in the dictionary's order), the word's own senses first:
 //
 // 1. The entries of the word itself (EntryKind::kOwn, printed under the
-//    line's word) come before the others: abbreviations, affixes, archaic
-//    forms and entries printed under another head.
-// 2. Within each of these two groups, a function word's entry (a pronoun,
+//    line's word) come first, then the word's senses printed under another
+//    head ("(i.)" for "I"), then the entries of abbreviations, affixes and
+//    archaic forms.
+// 2. Within each of these three groups, a function word's entry (a pronoun,
 //    preposition or conjunction: "I" as "ben") comes first: WordNet, whose
 //    tag counts tell the rest, has no such word classes, and these words
 //    are the most used of all where they are words.

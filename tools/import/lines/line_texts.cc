@@ -113,8 +113,8 @@ class Texts {
     const PlannedLine& line = lines_[i];
     if (line.shown.empty()) {
       whole_[i] = own_[i];
-    } else if (line.origin == LineOrigin::kContraction) {
-      whole_[i] = {ContractionText(line), 0};
+    } else if (line.shown.front().as == ShownAs::kWordSense) {
+      whole_[i] = ContractionText(line, own_[i]);
     } else {
       std::vector<std::string> parts;
       parts.reserve(line.shown.size() + 1);
@@ -256,29 +256,36 @@ class Texts {
     return labelled + CutAtBlank(sense, size - labelled.size());
   }
 
-  // "MEANING: SENSE | SENSE ...", each word's share of kMaxContractionLine.
-  std::string ContractionText(const PlannedLine& line) {
-    const Contraction* contraction = FindContraction(line.english);
-    std::string text = contraction != nullptr ? contraction->meaning + ": " : std::string();
+  // "MEANING: SENSE | SENSE ...", or the contraction's own entries and then
+  // the senses, each word's sense a share of what kMaxContractionLine leaves.
+  Pronounced ContractionText(const PlannedLine& line, const Pronounced& own) {
+    Pronounced made{own.text, own.lead};
+    std::string& text = made.text;
+    if (text.empty()) {
+      if (const Contraction* contraction = FindContraction(line.english)) {
+        text = contraction->meaning + ": ";
+      }
+    }
     std::vector<std::size_t> words;
     for (const ShownLine& shown : line.shown) {
       if (std::find(words.begin(), words.end(), shown.line) == words.end()) {
         words.push_back(shown.line);
       }
     }
-    if (words.empty() || text.size() >= kMaxContractionLine) return text;
-    const std::size_t separators = kEntrySeparator.size() * (words.size() - 1);
-    const std::size_t room = kMaxContractionLine - text.size();
-    const std::size_t share = room > separators ? (room - separators) / words.size() : 0;
+    const std::size_t before = own.text.empty() ? 0 : kEntrySeparator.size();
+    const std::size_t separators = kEntrySeparator.size() * words.size() - kEntrySeparator.size();
+    const std::size_t used = text.size() + before + separators;
+    if (words.empty() || used >= kMaxContractionLine) return made;
+    const std::size_t share = (kMaxContractionLine - used) / words.size();
     bool first = true;
     for (const std::size_t word : words) {
       const std::string sense = WordSense(word, share);
       if (sense.empty()) continue;
-      if (!first) text += kEntrySeparator;
+      if (!first || !own.text.empty()) text += kEntrySeparator;
       text += sense;
       first = false;
     }
-    return text;
+    return made;
   }
 
   const std::vector<PlannedLine>& lines_;

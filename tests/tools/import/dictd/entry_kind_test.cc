@@ -1,5 +1,6 @@
 // Telling an entry's own senses from an abbreviation's, an affix's and an
-// archaic form's, by the labels that lead its first sense.
+// archaic form's, by the labels that lead its first sense, and the word class
+// that sense gives.
 
 #include "tools/import/dictd/entry_kind.h"
 
@@ -37,6 +38,9 @@ TEST(KindOfEntryTest, Cases) {
       {"(kıs.)men geri zekâlı kimse", EntryKind::kOwn},
       {"(kıs.)a manto", EntryKind::kOwn},
       {"(kıs.)tağa ait.", EntryKind::kOwn},
+      // A label's parenthesis closed late.
+      {"1. (çoğ.) nos.) (kıs.) number.", EntryKind::kAbbreviation},
+      {"1. (çoğ.) noes) (noz) hayır, yok, değil", EntryKind::kOwn},
       {"kısa pantolon, Bermuda pantolon.", EntryKind::kOwn},
       {"klsx", EntryKind::kOwn},
       {"1. (önek) hakkında, etrafında", EntryKind::kAffix},
@@ -71,6 +75,41 @@ TEST(KindOfEntryTest, Cases) {
   };
   for (const KindCase& c : cases) {
     EXPECT_EQ(KindOfEntry(c.text), c.kind) << c.text;
+  }
+}
+
+struct ClassCase {
+  std::string_view text;
+  std::string_view pronunciation;
+  EntryClass word_class;
+};
+
+TEST(ClassOfEntryTest, Cases) {
+  const ClassCase cases[] = {
+      {"1. (zam.) ben. iyelik hali my benim.", "", EntryClass::kFunctionWord},
+      {"1. (edat) (bağlaç.) için, -e; 2. uğruna", "", EntryClass::kFunctionWord},
+      {"(bağlaç.) yahut, veya", "", EntryClass::kFunctionWord},
+      {"(A.B.D.), (zam.) siz", "", EntryClass::kFunctionWord},
+      {"1. olmak, vaki olmak; 2. varlığını göstermek", "", EntryClass::kVerb},
+      // The forms that lead a verb's sense are labels too.
+      {"1. (did, done) etmek, yapmak, eylemek", "", EntryClass::kVerb},
+      {"1. (could) (-ebil-), yapmak imkânı (nda) olmak: Can you", "", EntryClass::kVerb},
+      {"1. deftere geçirmek; 2. yer ayırtmak", "", EntryClass::kVerb},
+      {"1. kitap; 2. cilt", "", EntryClass::kOther},
+      {"1. (müz.) bir gamın birinci ve son notası.", "", EntryClass::kOther},
+      // Only the first sense tells: the sixth of "can" is a verb.
+      {"1. (ed, -ning) konserve kutusu; 6. konserve yapmak", "", EntryClass::kOther},
+      {"1. yemek odası, yemekhane", "", EntryClass::kOther},
+      {"(mim.) bir binada (zam.)", "", EntryClass::kOther},
+      // FreeDict eng-deu's word classes, in the head's labels or the text.
+      {"sich befinden <v, refl>", "/bˈiː/ <v>", EntryClass::kVerb},
+      {"ich <pron, pers>, icke [Berlin]", "/ˈaɪ/", EntryClass::kFunctionWord},
+      {"Buch <neut>", "/bˈʊk/", EntryClass::kOther},
+      {"", "", EntryClass::kOther},
+      {"(", "", EntryClass::kOther},
+  };
+  for (const ClassCase& c : cases) {
+    EXPECT_EQ(ClassOfEntry(c.text, c.pronunciation), c.word_class) << c.text;
   }
 }
 

@@ -85,11 +85,17 @@ TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLower
   for (const auto& typed_and_shown : was) {
     const std::string& text = typed_and_shown.first;
     if (is.at(text) != typed_and_shown.second) {
-      // Only a new contraction line ("don'" finds "don't") comes first.
+      // Only a new contraction line ("don'" finds "don't") comes first, and
+      // a contraction of the dictionary's own ("won't") shows its words'
+      // senses after what it showed.
       const bool begins_contraction = std::any_of(
           contractions.begin(), contractions.end(),
           [&](const std::string& c) { return c.starts_with(text) && !old_lines.contains(c); });
-      EXPECT_TRUE(begins_contraction) << text;
+      const bool own_contraction_extended =
+          std::any_of(contractions.begin(), contractions.end(),
+                      [&](const std::string& c) { return c.starts_with(text); }) &&
+          is.at(text).starts_with(typed_and_shown.second + " | ");
+      EXPECT_TRUE(begins_contraction || own_contraction_extended) << text << ": " << is.at(text);
       ++changed;
     }
     for (const std::optional<std::string>& variant :

@@ -149,9 +149,10 @@ TEST(ContractionLinesTest, EachShowsTheEntriesOfItsWords) {
       {"shan't", "shall not: shall: 1. shall-tr | not: 1. not-tr"},
       {"Let's", "let us: let: 1. let-tr | us: 1. us-tr"},
       {"isn't", "is not: is: 1. is-tr | not: 1. not-tr"},
-      // The dictionary's own line stays, in each spelling.
-      {"can't", "1. yapamaz"},
-      {"Can\xE2\x80\x99t", "1. yapamaz"},
+      // The dictionary's own line stays, in each spelling, its words' senses
+      // after it.
+      {"can't", "1. yapamaz | can: 1. can-tr | not: 1. not-tr"},
+      {"Can\xE2\x80\x99t", "1. yapamaz | can: 1. can-tr | not: 1. not-tr"},
       // No rule makes these.
       {"man's", std::nullopt},
       {"i've'd", std::nullopt},
