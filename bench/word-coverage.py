@@ -2,6 +2,7 @@
 """The share of words that find their entry as they stand.
 
     word-coverage.py [-C DIR] [--words] [--examples N] [--list]
+                     [--reader [--wordnet DIR]]
                      [--check N [--lookup PROGRAM] [--seed S]] FILE...
 
 Reads the word lists DIR/share/english and DIR/share/turkish (DIR defaults
@@ -33,6 +34,18 @@ line shows:
              of its line in lower case ("English" showing "english"'s).
 A headword counts only when it is an English line of the lists, so a kind
 of line the lists do not hold counts as nothing of its own.
+
+--reader adds what a reader sees first, over the words that find their own
+line: how many lines begin with a pronunciation ("/bʊk/ …", or "book /bʊk/:
+…" after the label of the word whose entry they show); how many show an
+abbreviation's, affix's or archaic form's entry ("(kıs.)", "(önek)",
+"(eski)") before one of the word's own; of the contractions among the words
+("don't", "it's"), how many show each of the words they stand for (or the
+word that one is a form of: "be" for "is") under its label in their first
+400 bytes; and of the forms that show two words or more, how many show first
+one that WordNet's tag counts (--wordnet DIR/cntlist.rev) use less than
+another. With --examples N it lists the first N words that fall short of
+each.
 
 --examples N lists the N most frequent words that show another word's entry
 and that show nothing; --list prints every distinct word with its count,
@@ -71,6 +84,12 @@ HEAD_END = b": "
 COMPOUND_JOIN = b" + "
 # A head is an English line: far shorter than this.
 HEAD_SEARCH_BYTES = 200
+# The pronunciation after a head, with its word-class labels: "book /bʊk/",
+# "be /biː/ <v>".
+PRONUNCIATION_END = re.compile(rb" (?:/[^/]*/|\[[^\]]*\])(?: <[^>]*>)*$")
+PRONUNCIATION_START = re.compile(rb"(?:/[^/ ][^/]*/|\[[^\]]+\])(?: <[^>]*>)* ")
+# What a contraction's line begins with: the words it stands for.
+CONTRACTION_MEANING = re.compile(rb"[A-Za-z][A-Za-z ,]*: ")
 
 KINDS = (
     ("own", "find their own line"),
@@ -149,18 +168,37 @@ class WordLists:
         return found
 
 
+def label_at(lists, text, begin, word):
+    """(HEAD, end) when `text` holds "HEAD: " or "HEAD /PRON/: " at `begin`,
+    HEAD an English line other than the word and `end` the index after the
+    ": "; else None."""
+    start = begin
+    while True:
+        end = text.find(HEAD_END, start, begin + HEAD_SEARCH_BYTES)
+        if end < 0:
+            return None
+        head = PRONUNCIATION_END.sub(b"", text[begin:end])
+        if head != word and head in lists.first_of_text:
+            return head, end + len(HEAD_END)
+        start = end + 1
+
+
+def leading_label(lists, turkish, word):
+    """The label that `turkish` begins with (label_at()), also after what a
+    contraction stands for ("do not: do /duː/: …")."""
+    found = label_at(lists, turkish, 0, word)
+    if found is None:
+        meaning = CONTRACTION_MEANING.match(turkish)
+        if meaning:
+            found = label_at(lists, turkish, meaning.end(), word)
+    return found
+
+
 def leading_head(lists, turkish, word):
     """The English line that `turkish` begins with as "HEAD: ", other than
     the word itself, or None."""
-    start = 0
-    while True:
-        end = turkish.find(HEAD_END, start, HEAD_SEARCH_BYTES)
-        if end < 0:
-            return None
-        head = turkish[:end]
-        if head != word and head in lists.first_of_text:
-            return head
-        start = end + 1
+    found = leading_label(lists, turkish, word)
+    return None if found is None else found[0]
 
 
 def joins_a_second_head(lists, text):
@@ -190,10 +228,11 @@ def shown_kind(lists, word, line, turkish):
     if turkish.startswith(RELATED_MARK) and leading_head(
             lists, turkish[len(RELATED_MARK):], word):
         return "own:related"
-    head = leading_head(lists, turkish, word)
-    if head is None:
+    found = leading_label(lists, turkish, word)
+    if found is None:
         return "own:entry"
-    rest = turkish[len(head) + len(HEAD_END):]
+    head, label_end = found
+    rest = turkish[label_end:]
     # A form of a compound ("birthdays": "birthday: birth: … + day: …")
     # holds the join inside its headword's own entry.
     head_entry = lists.entry_of(head)
@@ -236,6 +275,216 @@ def classify(lists, word, number):
                              SENSE_NUMBER.fullmatch(line, len(word))):
         return "another"
     return shown_kind(lists, word, line, lists.turkish_line(number))
+
+
+# What a reader sees first.
+
+ENTRY_SEPARATOR = b" | "
+# The window shows about 13 lines of 60 characters.
+CONTRACTION_BYTES = 400
+ABBREVIATION_LABELS = ("kıs", "kis", "kls")
+AFFIX_LABELS = ("önek", "onek", "sonek")
+ARCHAIC_LABELS = ("eski",)
+LABEL_WORD = re.compile(r"[^\W\d_]+")
+LONGEST_LABEL = 24
+# The bases that English contracts ("don't", "it's", "we'll") and the
+# auxiliaries that the words they stand for are forms of.
+CONTRACTED_BASES = frozenset(
+    "i you he she it we they that there here what who where when why how is are was "
+    "were do does did has have had could would should might must need dare let".split())
+LEMMAS = {"is": "be", "am": "be", "are": "be", "was": "be", "were": "be",
+          "has": "have", "had": "have", "does": "do", "did": "do"}
+
+
+def entry_kind(entry):
+    """What an entry's first sense is, by the labels that lead it, as the
+    import tells it: "abbreviation", "affix", "archaic" or "own"."""
+    text = entry.decode("utf-8", "replace")
+    text = re.sub(r"^[0-9]{1,3}[.)] ", "", text).lstrip(". ")
+    while text:
+        if text[0] in " ,":
+            text = text[1:]
+            continue
+        if text[0] != "(":
+            token = text.split(" ", 1)[0]
+            if token.lower().rstrip(".,") == "kls":
+                return "abbreviation"
+            if token.lower() in ("onek", "önek"):
+                return "affix"
+            if len(token) > 1 and token.endswith(")") and "(" not in token:
+                text = text[len(token):]
+                continue
+            return "own"
+        inner = text[1:].lstrip("(")
+        word = LABEL_WORD.match(inner)
+        label = word.group(0).lower() if word else ""
+        after = inner[len(label):].lstrip(".").removeprefix(")")
+        if label in ABBREVIATION_LABELS:
+            glued = LABEL_WORD.match(after) if after[:1] not in " ,(" else None
+            if glued and not (after[0].isupper() or
+                              (glued.group(0).isascii() and len(glued.group(0)) >= 4)):
+                return "own"
+            return "abbreviation"
+        if label in AFFIX_LABELS:
+            return "affix"
+        if label in ARCHAIC_LABELS:
+            return "archaic"
+        close = text.find(")")
+        if close < 0 or close > LONGEST_LABEL:
+            return "own"
+        text = text[close + 1:]
+        if text and text[0] not in " ,(":
+            return "own"
+    return "own"
+
+
+def without_pronunciation(entry):
+    start = PRONUNCIATION_START.match(entry)
+    return entry[start.end():] if start else entry
+
+
+def own_entries(lists, word, turkish):
+    """The entries of the line's own, before the first that shows another
+    line ("HEAD: …")."""
+    if leading_label(lists, turkish, word) is not None:
+        return []
+    entries = []
+    for part in turkish.split(ENTRY_SEPARATOR):
+        if label_at(lists, part, 0, word) is not None:
+            break
+        entries.append(without_pronunciation(part))
+    return entries
+
+
+def shown_heads(lists, word, turkish):
+    """The heads of the other lines that the line shows, in order."""
+    heads = []
+    for part in turkish.split(ENTRY_SEPARATOR):
+        found = leading_label(lists, part, word)
+        if found and found[0] not in heads:
+            heads.append(found[0])
+    return heads
+
+
+def pronounced_at_start(lists, word, turkish):
+    """Whether the line begins with a pronunciation, or with the label of the
+    word whose entry it shows and that word's pronunciation."""
+    text = turkish.removeprefix(RELATED_MARK)
+    if PRONUNCIATION_START.match(text):
+        return True
+    found = leading_label(lists, text, word)
+    return bool(found) and PRONUNCIATION_END.search(text[:found[1] - len(HEAD_END)]) is not None
+
+
+def contraction_words(word):
+    """The words a contraction stands for, as groups of which one must show
+    ("it's": it, then is or has); None for a word that is no contraction."""
+    text = word.replace("\u2019", "'").lower()
+    if text == "let's":
+        return [["let"], ["us"]]
+    irregular = {"won't": ["will"], "can't": ["can"], "shan't": ["shall"],
+                 "ain't": ["am", "is", "are"]}
+    if text in irregular:
+        return [irregular[text], ["not"]]
+    for ending, words in (("n't", ["not"]), ("'m", ["am"]), ("'re", ["are"]),
+                          ("'s", ["is", "has"]), ("'ve", ["have"]), ("'ll", ["will"]),
+                          ("'d", ["would", "had"])):
+        base = text[:-len(ending)]
+        if text.endswith(ending) and base in CONTRACTED_BASES:
+            return [[base], words]
+    return None
+
+
+def shows_word(lists, text, word):
+    """Whether `text` shows the entry of `word`, or of the word it is a form
+    of, under its label."""
+    for name in {word, LEMMAS.get(word, word)}:
+        label = name.encode()
+        for match in re.finditer(rb"(?:^|: | \| )" + re.escape(label) +
+                                 rb"(?: (?:/[^/]*/|\[[^\]]*\]))?: ", text):
+            if match:
+                return True
+    return False
+
+
+def tag_counts(folder):
+    """WordNet's tag counts per lemma (all word classes), or None without
+    its cntlist.rev."""
+    try:
+        text = (pathlib.Path(folder) / "cntlist.rev").read_text("utf-8", "replace")
+    except OSError:
+        return None
+    counts = collections.Counter()
+    for line in text.splitlines():
+        fields = line.split()
+        if len(fields) == 3 and "%" in fields[0] and fields[2].isdigit():
+            counts[fields[0].split("%", 1)[0].replace("_", " ")] += int(fields[2])
+    return counts
+
+
+def reader_figures(lists, words, kinds, found, counts_of_use):
+    """The words of each of the four figures of what a reader sees first."""
+    figures = {"found": [], "pronounced": [], "other_first": [], "contractions": [],
+               "contractions_shown": [], "forms": [], "forms_other_first": []}
+    for word in words:
+        if not kinds[word].startswith("own"):
+            continue
+        as_bytes = word.encode("utf-8", "surrogateescape")
+        turkish = lists.turkish_line(found[word])
+        figures["found"].append(word)
+        if pronounced_at_start(lists, as_bytes, turkish):
+            figures["pronounced"].append(word)
+        entries = own_entries(lists, as_bytes, turkish)
+        if len(entries) > 1 and entry_kind(entries[0]) != "own" and any(
+                entry_kind(e) == "own" for e in entries[1:]):
+            figures["other_first"].append(word)
+        groups = contraction_words(word)
+        if groups:
+            figures["contractions"].append(word)
+            seen = turkish[:CONTRACTION_BYTES]
+            if all(any(shows_word(lists, seen, w) for w in group) for group in groups):
+                figures["contractions_shown"].append(word)
+        if kinds[word] == "own:form" and counts_of_use is not None and not groups:
+            heads = shown_heads(lists, as_bytes, turkish)
+            if len(heads) > 1:
+                figures["forms"].append(word)
+                uses = [counts_of_use[h.decode("utf-8", "replace")] for h in heads]
+                if uses[0] < max(uses[1:]):
+                    figures["forms_other_first"].append(word)
+    return figures
+
+
+def print_reader_figures(figures, limit, has_counts):
+    found = len(figures["found"])
+    print(f"\nWhat a reader sees first, of the {found:,} words that find their own line:")
+    rows = [
+        ("the pronunciation at its start", "pronounced", "found"),
+        ("an abbreviation's, affix's or archaic entry before the word's own",
+         "other_first", "found"),
+        ("contractions whose words both show in 400 bytes", "contractions_shown",
+         "contractions"),
+    ]
+    if has_counts:
+        rows.append(("forms of two words or more showing the less used first",
+                     "forms_other_first", "forms"))
+    for label, part, whole in rows:
+        total = len(figures[whole])
+        share = percent(len(figures[part]), total) if total else "    -  "
+        print(f"  {label:66} {len(figures[part]):6,} of {total:6,} {share}")
+    if not has_counts:
+        print("  (no WordNet cntlist.rev: the forms' figure is left out)")
+    if limit:
+        for title, part, whole in (
+                ("show no pronunciation at their start", "pronounced", "found"),
+                ("show another kind of entry before their own", "other_first", None),
+                ("are contractions whose words do not both show", "contractions_shown",
+                 "contractions"),
+                ("are forms showing the less used word first", "forms_other_first", None)):
+            chosen = (figures[part] if whole is None else
+                      [w for w in figures[whole] if w not in set(figures[part])])
+            print(f"\nThe first {min(limit, len(chosen))} words that {title}:")
+            for word in chosen[:limit]:
+                print(f"  {word}")
 
 
 def as_printed(line):
@@ -475,6 +724,11 @@ def parse_arguments():
                         help="the N most frequent words of another's entry and of nothing")
     parser.add_argument("--list", action="store_true",
                         help="print every distinct word with its count, kind and line found")
+    parser.add_argument("--reader", action="store_true",
+                        help="also what a reader sees first: pronunciations, entries "
+                             "before the word's own, contractions, forms")
+    parser.add_argument("--wordnet", metavar="DIR", default="/usr/share/wordnet",
+                        help="where --reader finds WordNet's cntlist.rev")
     parser.add_argument("--check", type=int, default=0, metavar="N",
                         help="check N words against vorbix-lookup")
     parser.add_argument("--lookup", metavar="PROGRAM",
@@ -513,6 +767,10 @@ def main():
     if arguments.examples:
         print_examples(counts, order, kinds, found, lists, arguments.examples,
                        arguments.words)
+    if arguments.reader:
+        use = tag_counts(arguments.wordnet)
+        figures = reader_figures(lists, ranked(counts, order), kinds, found, use)
+        print_reader_figures(figures, arguments.examples, use is not None)
     if arguments.check:
         sample = check_sample(counts, kinds, arguments.check, arguments.seed)
         differ = check(lists, sample, found, arguments.lookup)

@@ -34,7 +34,7 @@ LISTS = [
     ("catsup", "ketçap", "\n"),
     ("do", "yapmak", "\n"),
     ("not", "değil", "\n"),
-    ("don’t", "do: yapmak | not: değil", "\r\n"),
+    ("don’t", "do not: do /duː/: yapmak | not: değil", "\r\n"),
     ("ear1", "kulak", "\n"),
     ("earth 1", "dünya", "\n"),
     ("english", "ingilizce", "\n"),
@@ -250,6 +250,81 @@ class WordCoverageTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 2, result.stdout.decode())
                 self.assertIn(message, result.stderr.decode())
                 self.assertNotIn("Traceback", result.stderr.decode())
+
+
+# Lines as the import writes them now: pronunciations first, contractions
+# saying what they stand for, a form of two words.
+READER_LISTS = [
+    ("be", "/biː/ olmak | 1. (kıs.) Bachelor"),
+    ("bee", "1. (kıs.) Bachelor of Engineering | /biː/ 1. arı"),
+    ("book", "/bʊk/ 1. kitap"),
+    ("booked", "book: 1. kitap"),
+    ("books", "book /bʊk/: 1. kitap"),
+    ("can", "/kan/ 1. -ebilmek"),
+    ("can't", "/kant/ 1. (kıs.) cannot."),
+    ("do", "/duː/ 1. etmek"),
+    ("don't", "do not: do /duː/: 1. etmek … | not /nɒt/: 1. değil"),
+    ("is", "/ɪz/ 1. (bak.) be"),
+    ("it", "/ɪt/ o"),
+    ("it's", "it is, it has: it /ɪt/: o | be /biː/: olmak"),
+    ("not", "/nɒt/ 1. değil"),
+    ("us", "/ʌs/ bize"),
+    ("use", "/juːs/ kullanmak"),
+    ("uses", "us /ʌs/: bize | use /juːs/: kullanmak"),
+]
+READER_WORDS = "be\nbee\nbook\nbooks\nbooked\ndon't\ncan't\nit's\nuses\n"
+
+
+class ReaderFiguresTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory(prefix="word-coverage-reader-")
+        root = pathlib.Path(cls.temp.name)
+        share = root / "lists" / "share"
+        share.mkdir(parents=True)
+        (share / "english").write_text("".join(e + "\n" for e, _ in READER_LISTS), "utf-8")
+        (share / "turkish").write_text("".join(t + "\n" for _, t in READER_LISTS), "utf-8")
+        (root / "wordnet").mkdir()
+        (root / "wordnet" / "cntlist.rev").write_text(
+            "use%2:34:01:: 1 80\nuse%1:04:00:: 1 20\nus%1:15:00:: 1 5\n", "utf-8")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
+    def reader(self, *options):
+        root = pathlib.Path(self.temp.name)
+        result = run("-C", root / "lists", "--words", "--reader", *options, "-",
+                     stdin=READER_WORDS.encode())
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        return result.stdout.decode()
+
+    def test_the_four_figures(self):
+        text = self.reader("--wordnet", pathlib.Path(self.temp.name) / "wordnet")
+        self.assertRegex(text, r"of the 9 words that find their own line")
+        self.assertRegex(text, r"the pronunciation at its start +7 of +9 ")
+        self.assertRegex(text, r"archaic entry before the word's own +1 of +9 ")
+        self.assertRegex(text, r"contractions whose words both show in 400 bytes +2 of +3 ")
+        self.assertRegex(text, r"showing the less used first +1 of +1 ")
+
+    def test_examples_name_the_words_of_each(self):
+        text = self.reader("--wordnet", pathlib.Path(self.temp.name) / "wordnet",
+                           "--examples", "5")
+        self.assertRegex(text, r"no pronunciation at their start:\n  bee\n  booked\n")
+        self.assertRegex(text, r"another kind of entry before their own:\n  bee\n")
+        self.assertRegex(text, r"do not both show:\n  can't\n")
+        self.assertRegex(text, r"less used word first:\n  uses\n")
+
+    def test_without_tag_counts_the_forms_figure_is_left_out(self):
+        text = self.reader("--wordnet", pathlib.Path(self.temp.name) / "none")
+        self.assertNotIn("less used first", text)
+        self.assertIn("no WordNet cntlist.rev", text)
+
+    def test_a_contraction_that_says_what_it_stands_for_is_a_form(self):
+        result = run("-C", pathlib.Path(self.temp.name) / "lists", "--words", "--list", "-",
+                     stdin=b"don't\nit's\n")
+        self.assertEqual(listed(result.stdout), {
+            "don't": (1, "own:form", "don't"), "it's": (1, "own:form", "it's")})
 
 
 if __name__ == "__main__":

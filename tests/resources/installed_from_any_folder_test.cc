@@ -81,7 +81,7 @@ TEST(InstalledFromAnyFolder, LookupTakesTheInstalledListsWhereThereAreNone) {
   // sample pair.
   const bool freedict = !fs::equivalent(VORBIX_LISTS_DIR, VORBIX_SAMPLE_LISTS_DIR);
   if (freedict) {
-    EXPECT_TRUE(expected.out.starts_with("book: 1. ")) << expected.out;
+    EXPECT_TRUE(expected.out.starts_with("book /bˈʊk/: 1. ")) << expected.out;
   }
 
   test::ProcessResult result =

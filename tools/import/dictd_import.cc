@@ -12,7 +12,9 @@
 #include "tools/import/files/whole_file.h"
 #include "tools/import/lines/line_plan.h"
 #include "tools/import/lines/line_texts.h"
+#include "tools/import/morphology/morphology_files.h"
 #include "tools/import/pair/list_pair_writer.h"
+#include "tools/import/usage/word_class_use.h"
 
 namespace vorbix {
 namespace {
@@ -83,7 +85,7 @@ ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const Li
   summary.lines_without_headword = index.lines_without_headword;
   summary.lines_written = plan.lines.size();
   summary.forms_asked = kinds.morphology != nullptr;
-  const std::vector<std::string> turkish = TurkishLines(plan.lines, data);
+  const std::vector<std::string> turkish = TurkishLines(plan.lines, data, kinds.text);
   for (std::size_t i = 0; i < plan.lines.size(); ++i) {
     sink(plan.lines[i].english, turkish[i]);
     if (progress && (i % 1024 == 0 || i + 1 == plan.lines.size())) {
@@ -91,6 +93,17 @@ ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const Li
     }
   }
   return summary;
+}
+
+// WordNet's tag counts beside its other files, when they are there: older
+// copies of the forms' data lack them, and the entries then keep the
+// dictionary's order within their kind.
+std::optional<WordClassUse> ReadWordClassUse(const std::string& wordnet_folder) {
+  const std::string path =
+      PathText(Utf8Path(wordnet_folder) / Utf8Path(std::string(kTagCountFile)));
+  std::error_code ignored;
+  if (!fs::exists(Utf8Path(path), ignored)) return std::nullopt;
+  return WordClassUse::Parse(ReadMorphologyFile(path), path);
 }
 
 }  // namespace
@@ -124,8 +137,10 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
   const std::string data = ReadDictData(dict_path, needed, read_progress);
   CheckRanges(index, data.size(), index_path, dict_path);
   std::optional<EnglishMorphology> morphology;
+  std::optional<WordClassUse> word_use;
   if (request.forms) {
     morphology = EnglishMorphology::Parse(ReadMorphologyTexts(*request.forms));
+    word_use = ReadWordClassUse(request.forms->wordnet_folder);
   }
 
   LineKinds kinds;
@@ -134,6 +149,8 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
   kinds.contractions = request.contractions;
   kinds.apostrophes = request.apostrophes;
   kinds.capitals = request.capitals;
+  kinds.text.pronunciations = request.pronunciations;
+  kinds.text.word_use = word_use ? &*word_use : nullptr;
   writer.Open();
   const ImportSummary summary = EmitLines(
       index, data,

@@ -61,6 +61,8 @@ struct ImportRequest {
   bool contractions = true;
   bool apostrophes = true;
   bool capitals = true;
+  // Whether each entry's pronunciation goes before its text (TextOptions).
+  bool pronunciations = true;
   // How the lists are written and moved into place.
   ListPairWriter::FileCalls file_calls = ListPairWriter::SystemCalls();
 };

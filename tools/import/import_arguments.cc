@@ -20,7 +20,7 @@ std::string FromFolder(const fs::path& folder, std::string_view path) {
 const std::string_view kImportUsage =
     "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
     "                     [--no-related] [--no-contractions] [--no-apostrophes]\n"
-    "                     [--no-capitals]\n"
+    "                     [--no-capitals] [--no-pronunciations]\n"
     "                     INDEX [DICT]\n"
     "Imports a dictd dictionary into the word lists DIR/share/english and\n"
     "DIR/share/turkish, line n of the one paired with line n of the other.\n"
@@ -28,7 +28,10 @@ const std::string_view kImportUsage =
     "prints it when the index left its punctuation out (\"ain't\"), or an\n"
     "alternative that a head lists (\"acclimatize\" in \"acclimate,acclimatize\");\n"
     "its Turkish line holds that word's entries, flattened into one line and\n"
-    "separated by \" | \". DICT is the dictionary's data, by default INDEX with\n"
+    "separated by \" | \", the word's own senses before abbreviations, affixes,\n"
+    "archaic forms and other heads, and the pronunciation of the first entry\n"
+    "(of a later one where it differs) before it. DICT is the dictionary's data, by default INDEX "
+    "with\n"
     ".index replaced by .dict.dz, or by .dict when there is no .dict.dz; a name\n"
     "ending in .dz or .gz is read as gzip (dictzip) data.\n"
     "\n"
@@ -41,9 +44,10 @@ const std::string_view kImportUsage =
     "\n"
     "A word is typed as a text writes it, so these are lines too, each showing\n"
     "what the line it comes from shows: in an English list, the contractions of\n"
-    "pronouns and auxiliaries (\"don't\": \"do: ... | not: ...\"); in any list,\n"
-    "every line with ' written with \u2019 as well (\"don\u2019t\"), and every line\n"
-    "that begins with a lower-case letter written with a capital (\"Books\").\n"
+    "pronouns and auxiliaries (\"don't\": \"do not: do: ... | not: ...\"); in any\n"
+    "list, every line with ' written with \u2019 as well (\"don\u2019t\"), and\n"
+    "every line that begins with a lower-case letter written with a capital\n"
+    "(\"Books\").\n"
     "A line that the dictionary has of its own is never replaced.\n"
     "\n"
     "  -C DIR     work in DIR instead of the current folder: the lists go to\n"
@@ -53,7 +57,8 @@ const std::string_view kImportUsage =
     "             add no inflected forms\n"
     "  --forms-data DIR\n"
     "             read the forms' data from DIR: DIR/wordnet (WordNet's index\n"
-    "             and exception files), DIR/american-english and\n"
+    "             and exception files, and its tag counts cntlist.rev, which\n"
+    "             order a word's entries), DIR/american-english and\n"
     "             DIR/british-english\n"
     "  --no-related\n"
     "             add no British spellings, derivations, compounds or hyphenated\n"
@@ -64,6 +69,8 @@ const std::string_view kImportUsage =
     "             add no lines written with \u2019 for '\n"
     "  --no-capitals\n"
     "             add no lines written with a capital\n"
+    "  --no-pronunciations\n"
+    "             leave the entries' pronunciations out\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "  --         end of options\n"
@@ -98,6 +105,7 @@ ImportRequest MakeImportRequest(const CommandLine& command_line) {
   request.contractions = !command_line.Has(kNoContractionsFlag);
   request.apostrophes = !command_line.Has(kNoApostrophesFlag);
   request.capitals = !command_line.Has(kNoCapitalsFlag);
+  request.pronunciations = !command_line.Has(kNoPronunciationsFlag);
   if (const std::string_view* data = command_line.Value(kFormsDataOption)) {
     request.forms = MorphologySourcesIn(FromFolder(folder, *data));
   } else if (!command_line.Has(kNoFormsFlag)) {

@@ -19,9 +19,10 @@ inline constexpr std::string_view kNoRelatedFlag = "--no-related";
 inline constexpr std::string_view kNoContractionsFlag = "--no-contractions";
 inline constexpr std::string_view kNoApostrophesFlag = "--no-apostrophes";
 inline constexpr std::string_view kNoCapitalsFlag = "--no-capitals";
-inline constexpr std::string_view kImportFlags[] = {kForceFlag,         kNoFormsFlag,
-                                                    kNoRelatedFlag,     kNoContractionsFlag,
-                                                    kNoApostrophesFlag, kNoCapitalsFlag};
+inline constexpr std::string_view kNoPronunciationsFlag = "--no-pronunciations";
+inline constexpr std::string_view kImportFlags[] = {
+    kForceFlag,         kNoFormsFlag,    kNoRelatedFlag,       kNoContractionsFlag,
+    kNoApostrophesFlag, kNoCapitalsFlag, kNoPronunciationsFlag};
 inline constexpr std::string_view kFormsDataOption = "--forms-data";
 inline constexpr std::string_view kImportOptions[] = {kFormsDataOption};
 

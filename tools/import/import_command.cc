@@ -87,7 +87,7 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
     out << "Contractions:     none: the list lacks the English words they are made of\n";
   } else {
     out << "Contractions:     " << summary.contractions_added
-        << " (\"don't\", \"i'm\", each a line showing the entries of its words)\n";
+        << " (\"don't\", \"i'm\", each a line showing what it stands for and its words' senses)\n";
   }
   if (request.apostrophes) {
     out << "Apostrophes:      " << summary.apostrophes_added

@@ -97,8 +97,9 @@ TEST(ConvertDictionaryTest, AddedLinesStandWhereTheIndexSortsThem) {
             "acclimate\nacclimateacclimatize\nacclimate,acclimatize\nacclimatize\nam\nam ma\n"
             "am, ma\nm\nma\nmad\n");
   EXPECT_EQ(lists.turkish,
-            "1. alıştırmak | 1. iklime alıştırmak\n1. iklime alıştırmak\n1. iklime alıştırmak\n"
-            "1. iklime alıştırmak\n1. anne\n1. anne\n1. anne\n1. m harfi\n1. anne\n1. deli\n");
+            "/əklˈaɪmeɪt/ 1. alıştırmak | 1. iklime alıştırmak\n/əklˈaɪmeɪt/ 1. iklime alıştırmak\n"
+            "/əklˈaɪmeɪt/ 1. iklime alıştırmak\n/əklˈaɪmeɪt/ 1. iklime alıştırmak\n1. anne\n"
+            "1. anne\n1. anne\n1. m harfi\n1. anne\n1. deli\n");
   EXPECT_EQ(lists.summary.heads_restored, 2u);
   EXPECT_EQ(lists.summary.alternatives_split, 4u);
   EXPECT_EQ(lists.summary.lines_written, 10u);
@@ -160,7 +161,7 @@ TEST(ConvertDictionaryTest, IndexLinesWithNoHeadwordAreNoLines) {
   // head, placed where an index would sort it. "- <n>" names a word, "n",
   // that the index did not give: the entry is found by no line.
   EXPECT_EQ(lists.english, "...\nacute\nbook\n");
-  EXPECT_EQ(lists.turkish, "1. üç nokta\nacute /ɐkjˈuːt/ (´); 1. akut işareti\n1. kitap\n");
+  EXPECT_EQ(lists.turkish, "1. üç nokta\nacute /ɐkjˈuːt/ (´); 1. akut işareti\n/bʊk/ 1. kitap\n");
   EXPECT_EQ(lists.summary.lines_without_headword, 3u);
   EXPECT_EQ(lists.summary.entries_read, 5u);
   EXPECT_EQ(lists.summary.lines_written, 3u);
@@ -279,24 +280,24 @@ TEST_F(ImportDictionaryTest, WritesTheListsThatTheLookupReads) {
     std::optional<std::string_view> line;
   };
   const Typed typed[] = {
-      {"RepeatedHeadword", "book", "1. kitap; 2. defter | 1. deftere geçirmek"},
-      {"Prefix", "caf", "1. kahvehane, kafe"},
+      {"RepeatedHeadword", "book", "/bʊk/ 1. kitap; 2. defter | 1. deftere geçirmek"},
+      {"Prefix", "caf", "/kafe/ 1. kahvehane, kafe"},
       {"ControlBytesInTheText", "odd", "1. tek sayı garip; 2. acayip"},
-      {"FirstLetter", "w", "1. su içme suyu; 2. sulamak"},
+      {"FirstLetter", "w", "/ˈwɔːtə/ 1. su içme suyu; 2. sulamak"},
       {"Metadata", "00", std::nullopt},
       // Heads as the entries print them, and as people type them.
-      {"Hyphen", "after-dinner", "1. akşam yemeğinden sonra"},
-      {"HyphenLeftOut", "afterdinner", "1. akşam yemeğinden sonra"},
-      {"BeforeTheHyphen", "after", "1. akşam yemeğinden sonra"},
-      {"Apostrophe", "ain't", "1. değil"},
-      {"ApostropheLeftOut", "aint", "1. değil"},
-      {"Parentheses", "instal(l)ment", "1. taksit"},
-      {"ParenthesesLeftOut", "installment", "1. taksit"},
-      {"ListingHead", "ax, axe", "1. balta"},
-      {"ListedAlternative", "ax", "1. balta"},
-      {"ListedAlternativeThatIsAHeadword", "axe", "1. nacak | 1. balta"},
-      {"InvertedName", "aden, gulf of", "1. Aden körfezi"},
-      {"InvertedNameWithoutItsComma", "aden gulf", "1. Aden körfezi"},
+      {"Hyphen", "after-dinner", "/ˌɑːftə dˈɪnə/ 1. akşam yemeğinden sonra"},
+      {"HyphenLeftOut", "afterdinner", "/ˌɑːftə dˈɪnə/ 1. akşam yemeğinden sonra"},
+      {"BeforeTheHyphen", "after", "/ˌɑːftə dˈɪnə/ 1. akşam yemeğinden sonra"},
+      {"Apostrophe", "ain't", "/eɪnt/ 1. değil"},
+      {"ApostropheLeftOut", "aint", "/eɪnt/ 1. değil"},
+      {"Parentheses", "instal(l)ment", "/ɪnstˈɔːlmənt/ 1. taksit"},
+      {"ParenthesesLeftOut", "installment", "/ɪnstˈɔːlmənt/ 1. taksit"},
+      {"ListingHead", "ax, axe", "/aks/ 1. balta"},
+      {"ListedAlternative", "ax", "/aks/ 1. balta"},
+      {"ListedAlternativeThatIsAHeadword", "axe", "/aks/ 1. nacak | 1. balta"},
+      {"InvertedName", "aden, gulf of", "/ˈeɪdən ɡˈʌlf ɒv/ 1. Aden körfezi"},
+      {"InvertedNameWithoutItsComma", "aden gulf", "/ˈeɪdən ɡˈʌlf ɒv/ 1. Aden körfezi"},
       {"InvertedNameIsNoList", "gulf", std::nullopt},
       {"HeadNamingAnotherSpelling", "colour", "color /kˈʌlə/; 1. renk"},
       {"AnotherSpellingIsNoLine", "color", std::nullopt},

@@ -79,6 +79,7 @@ ImportedLists ImportFreeDictWithForms(bool related, bool written_variants) {
   request.contractions = written_variants;
   request.apostrophes = written_variants;
   request.capitals = written_variants;
+  request.pronunciations = false;
   return ImportFreeDictLists(std::move(request));
 }
 

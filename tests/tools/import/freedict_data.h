@@ -40,7 +40,8 @@ ImportedLists ConvertEngDeu(bool related, bool capitals);
 ImportedLists ImportFreeDictLists(ImportRequest request);
 // FreeDict as the import makes it by default, with the forms (their data:
 // MissingFreeDictOrForms()), and with or without the related words' lines
-// and the written variants' (capitals, ’, contractions).
+// and the written variants' (capitals, ’, contractions); without the
+// pronunciations, which have tests of their own.
 ImportedLists ImportFreeDictWithForms(bool related, bool written_variants = true);
 
 }  // namespace vorbix::test

@@ -64,14 +64,15 @@ std::optional<testing::MissingData> MissingForFreeDict(bool with_forms) {
 }
 
 // Imports FreeDict into out/share, with the forms or without (their data
-// there: MissingForFreeDict()), and no other kind of added line: the other
-// kinds are tested on their own.
+// there: MissingForFreeDict()), and no other kind of added line and no
+// pronunciations: those are tested on their own.
 test::ImportedLists ImportFreeDict(bool with_forms) {
   ImportRequest request;
   request.related = false;
   request.contractions = false;
   request.apostrophes = false;
   request.capitals = false;
+  request.pronunciations = false;
   if (with_forms) request.forms = DefaultMorphologySources();
   return test::ImportFreeDictLists(std::move(request));
 }

@@ -185,7 +185,7 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   EXPECT_TRUE(result.out.starts_with(
       "Usage: vorbix-import [-C DIR] [--force] [--no-forms | --forms-data DIR]\n"
       "                     [--no-related] [--no-contractions] [--no-apostrophes]\n"
-      "                     [--no-capitals]\n"
+      "                     [--no-capitals] [--no-pronunciations]\n"
       "                     INDEX [DICT]\n"))
       << result.out;
   // The three kinds of English line.
@@ -196,7 +196,8 @@ TEST_F(VorbixImportTest, UsageErrorsAndHelp) {
   for (const char* option :
        {"\n  -C DIR  ", "\n  --force  ", "\n  --no-forms\n", "\n  --forms-data DIR\n",
         "\n  --no-related\n", "\n  --no-contractions\n", "\n  --no-apostrophes\n",
-        "\n  --no-capitals\n", "\n  --help  ", "\n  --version  ", "\n  --  "}) {
+        "\n  --no-capitals\n", "\n  --no-pronunciations\n", "\n  --help  ", "\n  --version  ",
+        "\n  --  "}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
   result = RunAsGiven({"--no-forms", "--forms-data", "data", "dict/tiny.index"});

@@ -66,6 +66,18 @@ std::string FlattenEntryText(std::string_view text, std::string_view headword) {
   return flat;
 }
 
+std::string EntryPronunciation(std::string_view text, std::string_view headword) {
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    const std::string line = TidyLine(text.substr(0, lf));
+    if (!line.empty()) {
+      return RestatesHeadword(line, headword) ? std::string(PronunciationOf(line)) : std::string();
+    }
+    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+  }
+  return {};
+}
+
 std::string TidyLine(std::string_view line) {
   std::string tidy;
   tidy.reserve(line.size());

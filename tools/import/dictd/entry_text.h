@@ -23,6 +23,11 @@ inline constexpr std::string_view kEntrySeparator = " | ";
 // no byte-order mark.
 std::string FlattenEntryText(std::string_view text, std::string_view headword);
 
+// The pronunciation that the entry's first line gives after its head, when
+// that line restates `headword` (PronunciationOf(): "/bˈʊk/" of "book
+// /bˈʊk/"); empty otherwise. FlattenEntryText() leaves that line out.
+std::string EntryPronunciation(std::string_view text, std::string_view headword);
+
 // One line of an entry with its blanks made plain, as FlattenEntryText()
 // makes each: control bytes as blanks, runs of blanks as one, none at either
 // end, and no byte-order mark.

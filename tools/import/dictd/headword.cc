@@ -32,15 +32,31 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+std::size_t PronunciationStart(std::string_view line) {
+  // Word-class labels after the pronunciation ("be /biː/ <v>") belong to it.
+  std::string_view rest = line;
+  while (rest.ends_with('>')) {
+    const std::size_t open = rest.rfind('<');
+    if (open == std::string_view::npos) break;
+    rest = TrimBlanks(rest.substr(0, open));
+  }
+  if (rest.size() < 2) return std::string_view::npos;
+  const char close = rest.back();
+  const char open = close == '/' ? '/' : close == ']' ? '[' : '\0';
+  if (open == '\0') return std::string_view::npos;
+  return rest.rfind(open, rest.size() - 2);
+}
+
 std::string_view WithoutPronunciation(std::string_view line) {
   line = TrimBlanks(line);
-  if (line.size() < 2) return line;
-  const char close = line.back();
-  const char open = close == '/' ? '/' : close == ']' ? '[' : '\0';
-  if (open == '\0') return line;
-  const std::size_t start = line.rfind(open, line.size() - 2);
-  if (start == std::string_view::npos) return line;
-  return line.substr(0, start);
+  const std::size_t start = PronunciationStart(line);
+  return start == std::string_view::npos ? line : line.substr(0, start);
+}
+
+std::string_view PronunciationOf(std::string_view line) {
+  line = TrimBlanks(line);
+  const std::size_t start = PronunciationStart(line);
+  return start == std::string_view::npos ? std::string_view() : line.substr(start);
 }
 
 std::string CleanHeadword(std::string_view raw) {

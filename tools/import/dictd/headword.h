@@ -1,6 +1,7 @@
 #ifndef VORBIX_TOOLS_IMPORT_DICTD_HEADWORD_H_
 #define VORBIX_TOOLS_IMPORT_DICTD_HEADWORD_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,20 @@ bool RestatesHeadword(std::string_view line, std::string_view headword);
 // `text` without the spaces and tabs at either end.
 std::string_view TrimBlanks(std::string_view text);
 
-// `line` without the pronunciation in /.../ or [...] that may end it. Blanks
-// at either end of `line` go first; those before the pronunciation stay.
+// Where the pronunciation in /.../ or [...] that may end `line` (with no
+// blanks at its ends) begins, npos when there is none. Word-class labels in
+// <...> after it count as its end ("be /bˈiː/ <v>", as FreeDict eng-deu
+// writes its heads).
+std::size_t PronunciationStart(std::string_view line);
+
+// `line` without the pronunciation that may end it (PronunciationStart()).
+// Blanks at either end of `line` go first; those before the pronunciation
+// stay.
 std::string_view WithoutPronunciation(std::string_view line);
+
+// That pronunciation, with its labels ("/bˈiː/ <v>"); empty when there is
+// none.
+std::string_view PronunciationOf(std::string_view line);
 
 }  // namespace vorbix
 

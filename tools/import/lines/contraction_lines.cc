@@ -39,16 +39,21 @@ std::vector<Contraction> MakeContractions() {
   std::vector<Contraction> contractions;
   for (const Ending& ending : endings) {
     for (const std::string_view base : ending.bases) {
-      Contraction contraction{std::string(base) + std::string(ending.suffix), {base}};
+      Contraction contraction{std::string(base) + std::string(ending.suffix), {base}, {}};
       contraction.words.insert(contraction.words.end(), ending.words.begin(), ending.words.end());
+      const std::string written = base == "i" ? "I" : std::string(base);
+      for (const std::string_view word : ending.words) {
+        if (!contraction.meaning.empty()) contraction.meaning += ", ";
+        contraction.meaning += written + " " + std::string(word);
+      }
       contractions.push_back(std::move(contraction));
     }
   }
-  contractions.push_back({"won't", {"will", "not"}});
-  contractions.push_back({"can't", {"can", "not"}});
-  contractions.push_back({"shan't", {"shall", "not"}});
-  contractions.push_back({"ain't", {"am", "is", "are", "not"}});
-  contractions.push_back({"let's", {"let", "us"}});
+  contractions.push_back({"won't", {"will", "not"}, "will not"});
+  contractions.push_back({"can't", {"can", "not"}, "cannot"});
+  contractions.push_back({"shan't", {"shall", "not"}, "shall not"});
+  contractions.push_back({"ain't", {"am", "is", "are", "not"}, "am not, is not, are not"});
+  contractions.push_back({"let's", {"let", "us"}, "let us"});
   return contractions;
 }
 
@@ -57,6 +62,13 @@ std::vector<Contraction> MakeContractions() {
 std::span<const Contraction> EnglishContractions() {
   static const std::vector<Contraction> contractions = MakeContractions();
   return contractions;
+}
+
+const Contraction* FindContraction(std::string_view text) {
+  for (const Contraction& contraction : EnglishContractions()) {
+    if (contraction.text == text) return &contraction;
+  }
+  return nullptr;
 }
 
 bool HoldsContractionWords(const std::vector<PlannedLine>& lines) {
@@ -77,16 +89,23 @@ LineAdditions PlanContractionLines(const std::vector<PlannedLine>& lines, const 
   if (!counts.contractions_planned) return additions;
   const TextIndex line_of(lines);
   for (const Contraction& contraction : EnglishContractions()) {
-    if (line_of.Find(contraction.text)) continue;
-    LineAdditions::Added added{std::string(contraction.text), {}, {}, 0};
+    std::vector<ShownLine> shown;
     for (const std::string_view word : contraction.words) {
       const std::optional<std::size_t> line = line_of.Find(word);
       if (!line) break;
-      added.shown.push_back({*line, ShownAs::kHeadAndLine});
+      shown.push_back({*line, ShownAs::kWordSense});
     }
-    if (added.shown.size() < contraction.words.size()) continue;
-    added.after = line_of.AfterItsBeginnings(contraction.text);
-    additions.added.push_back(std::move(added));
+    if (shown.size() < contraction.words.size()) continue;
+    // The dictionary's own entry ("(kıs.) will not.") says what it stands
+    // for; its words' senses follow it.
+    if (const std::optional<std::size_t> own = line_of.Find(contraction.text)) {
+      additions.extended.push_back({*own, {}, std::move(shown)});
+      continue;
+    }
+    additions.added.push_back({std::string(contraction.text),
+                               {},
+                               std::move(shown),
+                               line_of.AfterItsBeginnings(contraction.text)});
   }
   counts.contractions_added = additions.added.size();
   return additions;

@@ -14,6 +14,8 @@ namespace vorbix {
 struct Contraction {
   std::string text;
   std::vector<std::string_view> words;
+  // What it stands for, as written out: "do not", "it is, it has", "I am".
+  std::string meaning;
 };
 
 // English's contractions of its pronouns and auxiliaries, with ' and in
@@ -28,10 +30,17 @@ std::span<const Contraction> EnglishContractions();
 // list holds "would", "shall", "they" and "doesn't"'s "does" as words.
 bool HoldsContractionWords(const std::vector<PlannedLine>& lines);
 
+// The contraction written `text` ("don't"), or null.
+const Contraction* FindContraction(std::string_view text);
+
 // Each contraction that no line holds, when the list holds every word it
-// stands for, is a line showing what each of those words shows, after the
-// word ("don't": "do: ... | not: ..."). It stands where the index sorts it,
-// after every line whose whole text it begins with ("don't" after "don").
+// stands for, is a line showing what it stands for and the sense of each of
+// those words that a reader needs (ShownAs::kWordSense): "don't": "do not:
+// do /dˈuː/: 1. (did, done) etmek, yapmak … | not /nˈɒt/: 1. değil …". It
+// stands where the index sorts it,
+// after every line whose whole text it begins with ("don't" after "don"). A
+// contraction that the dictionary has of its own ("won't": "(kıs.) will
+// not.") shows its words' senses after its entries instead.
 // The ’ spellings and the capitals come from the kinds after this one.
 LineAdditions PlanContractionLines(const std::vector<PlannedLine>& lines,
                                    const LineSources& sources, LineCounts& counts);

@@ -6,6 +6,7 @@
 
 #include "tools/import/dictd/dictd_index.h"
 #include "tools/import/lines/line_kind.h"
+#include "tools/import/lines/line_texts.h"
 #include "tools/import/lines/planned_line.h"
 
 namespace vorbix {
@@ -28,6 +29,9 @@ struct LineKinds {
   bool contractions = true;
   bool apostrophes = true;
   bool capitals = true;
+  // How the Turkish lines are made: not a kind of line, but asked for with
+  // them.
+  TextOptions text = {};
 };
 
 // The lines for the words of `index`, whose texts lie in `data` (the ranges

@@ -10,13 +10,15 @@
 
 namespace vorbix {
 
-// How a line shows the text of another line, after its own entries.
+// How a line shows the text of another line, after its own entries. Where
+// the other line begins with a pronunciation, HEAD below is followed by it
+// ("took": "take /tˈeɪk/: ...").
 enum class ShownAs {
   // "HEAD: TEXT", TEXT the other line's own entries: a form shows the word it
   // comes from ("books": "book: ...").
   kHeadAndEntries,
-  // "HEAD: TEXT", TEXT all that the other line shows: a contraction shows
-  // what each of its words, typed whole, shows ("don't": "do: ... | not:
+  // "HEAD: TEXT", TEXT all that the other line shows: a British spelling
+  // shows what its American one, typed whole, shows ("honour": "honor:
   // ...").
   kHeadAndLine,
   // All that the other line shows, byte for byte, and nothing else: the same
@@ -30,6 +32,11 @@ enum class ShownAs {
   // rather than " | ": a compound shows its parts ("birthday": "birth: 1.
   // doğum … + day: 1. gün …").
   kPartLine,
+  // "HEAD: SENSE", SENSE the first sense of the other line's first entry, and
+  // of the word it is a form of where that entry only points there ("is":
+  // "be: 1. olmak …"), short enough that a contraction's line shows each of
+  // its words within its first lines.
+  kWordSense,
 };
 
 // Another line (an index into the plan) whose text this one shows.

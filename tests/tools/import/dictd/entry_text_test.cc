@@ -30,6 +30,9 @@ TEST(FlattenEntryTextTest, Cases) {
        "1. kamçı. 2. kirpik? 3. vuruş"},
       {"HeadwordLineWithoutPronunciation", "odd\n1. tek\n", "odd", "1. tek"},
       {"BracketPronunciation", "odd [ɒd]\n1. tek\n", "odd", "1. tek"},
+      // FreeDict eng-deu gives the word class after the pronunciation.
+      {"WordClassAfterThePronunciation", "be /bˈiː/ <v>\nsein <v>\n", "be", "sein <v>"},
+      {"WordClassWithoutAPronunciationStays", "be <v>\nsein\n", "be", "be <v>; sein"},
       // The index keeps letters only; the first line keeps the spelling.
       {"HeadwordSpelledOtherwise", "aide-de-camp /ˈeɪd də kˈamp/\n1. yaver\n", "aidedecamp",
        "1. yaver"},
@@ -73,6 +76,39 @@ TEST(FlattenEntryTextTest, Cases) {
   };
   for (const FlattenCase& c : cases) {
     EXPECT_EQ(FlattenEntryText(c.text, c.headword), c.line) << c.name;
+  }
+}
+
+// The line that gives the pronunciation is the one that flattening leaves
+// out, as restating the headword.
+TEST(EntryPronunciationTest, Cases) {
+  struct Case {
+    std::string_view text;
+    std::string_view headword;
+    bool restates;
+    std::string_view pronunciation;
+  };
+  const Case cases[] = {
+      {"book /bˈʊk/\n1. kitap\n", "book", true, "/bˈʊk/"},
+      {"odd [ɒd]\n1. tek\n", "odd", true, "[ɒd]"},
+      {"\n  \naide-de-camp  /ˈeɪd də kˈamp/ \n1. yaver\n", "aidedecamp", true, "/ˈeɪd də kˈamp/"},
+      // With FreeDict eng-deu's word classes after it.
+      {"be /bˈiː/ <v, intr> <x>\nsein\n", "be", true, "/bˈiː/ <v, intr> <x>"},
+      {"b.e. /bˈiː ˈiː/\n1. (kıs.)\n", "be", true, "/bˈiː ˈiː/"},
+      {"pear /peə/\n1. armut\n", "apple", false, ""},
+      {"book\n1. kitap /not this/\n", "book", true, ""},
+      // A pronunciation must be closed; an empty one is what it is.
+      {"book /\n", "book", true, ""},
+      {"book //\n", "book", true, "//"},
+      {"", "book", false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EntryPronunciation(c.text, c.headword), c.pronunciation) << c.text;
+    std::string_view rest = c.text;
+    while (rest.starts_with('\n') || rest.starts_with(' ')) rest.remove_prefix(1);
+    const std::string head_line = TidyLine(rest.substr(0, rest.find('\n')));
+    const std::string flat = FlattenEntryText(c.text, c.headword);
+    EXPECT_EQ(!head_line.empty() && !flat.starts_with(head_line), c.restates) << c.text;
   }
 }
 

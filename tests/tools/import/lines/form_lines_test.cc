@@ -127,40 +127,41 @@ TEST(FormLinesTest, FormsThatTheRulesMustTellApart) {
       .Add("see", "see\n1. görmek\n")
       .Add("sew", "sew\n1. dikmek\n")
       .Add("up", "up\n1. yukarı\n");
-  ExpectShown(ConvertWithForms(dict), {
-                                          // The plain -s of a noun in -o; the doubled consonant of
-                                          // a verb of two letters.
-                                          {"albinos", "albino: 1. akşın"},
-                                          {"upping", "up: 1. yukarı"},
-                                          {"upped", "up: 1. yukarı"},
-                                          // A line of several words is no word: "ads" is no form of
-                                          // "ad here".
-                                          {"ads", std::nullopt},
-                                          // "masterly" is an adjective, no adverb of "master".
-                                          {"masterly", std::nullopt},
-                                          // A word numbered in senses, its own line first and then
-                                          // the word it is an irregular form of.
-                                          {"saw", "1. testere | see: 1. görmek"},
-                                          {"saw 2", "1. atasözü"},
-                                          {"saws", "saw 1: 1. testere | saw 2: 1. atasözü"},
-                                          // Senses numbered as the entries print them: one word.
-                                          {"ear", "1. kulak"},
-                                          {"ears", "ear(1): 1. kulak | ear(2): 1. başak"},
-                                          {"earsh", "1. kulak erimi"},
-                                          // Where WordNet gives the irregular form, a regular
-                                          // spelling that is a word of its own is no form ("seed",
-                                          // a verb of its own; "bared", bare's, beside bar's
-                                          // "barred"); real double forms stay.
-                                          {"seed", std::nullopt},
-                                          {"bared", "bare: 1. çıplak"},
-                                          {"barred", "bar: 1. çubuk"},
-                                          {"hanged", "hang: 1. asmak"},
-                                          {"hung", "hang: 1. asmak"},
-                                          {"lied", "lie: 1. yatmak; 2. yalan söylemek"},
-                                          {"lay", "lie: 1. yatmak; 2. yalan söylemek"},
-                                          {"sewed", "sew: 1. dikmek"},
-                                          {"sewn", "sew: 1. dikmek"},
-                                      });
+  ExpectShown(ConvertWithForms(dict),
+              {
+                  // The plain -s of a noun in -o; the doubled consonant of
+                  // a verb of two letters.
+                  {"albinos", "albino /ælbˈiːnəʊ/: 1. akşın"},
+                  {"upping", "up: 1. yukarı"},
+                  {"upped", "up: 1. yukarı"},
+                  // A line of several words is no word: "ads" is no form of
+                  // "ad here".
+                  {"ads", std::nullopt},
+                  // "masterly" is an adjective, no adverb of "master".
+                  {"masterly", std::nullopt},
+                  // A word numbered in senses, its own line first and then
+                  // the word it is an irregular form of.
+                  {"saw", "1. testere | see: 1. görmek"},
+                  {"saw 2", "1. atasözü"},
+                  {"saws", "saw 1: 1. testere | saw 2: 1. atasözü"},
+                  // Senses numbered as the entries print them: one word.
+                  {"ear", "/ˈiə wˈɒn/ 1. kulak"},
+                  {"ears", "ear(1) /ˈiə wˈɒn/: 1. kulak | ear(2) /ˈiə tˈuː/: 1. başak"},
+                  {"earsh", "1. kulak erimi"},
+                  // Where WordNet gives the irregular form, a regular
+                  // spelling that is a word of its own is no form ("seed",
+                  // a verb of its own; "bared", bare's, beside bar's
+                  // "barred"); real double forms stay.
+                  {"seed", std::nullopt},
+                  {"bared", "bare: 1. çıplak"},
+                  {"barred", "bar: 1. çubuk"},
+                  {"hanged", "hang: 1. asmak"},
+                  {"hung", "hang: 1. asmak"},
+                  {"lied", "lie: 1. yatmak; 2. yalan söylemek"},
+                  {"lay", "lie: 1. yatmak; 2. yalan söylemek"},
+                  {"sewed", "sew: 1. dikmek"},
+                  {"sewn", "sew: 1. dikmek"},
+              });
 }
 
 // A form line stands after the lines of the same letters ("it's" and the

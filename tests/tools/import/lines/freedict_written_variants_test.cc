@@ -32,9 +32,11 @@ struct Imported {
 };
 
 // FreeDict imported with the forms (when their data are here) and with or
-// without the lines of the written variants (its files: MissingFreeDict()).
+// without the lines of the written variants (its files: MissingFreeDict()),
+// and without the pronunciations, which have tests of their own.
 Imported ImportFreeDict(bool variants) {
   ImportRequest request;
+  request.pronunciations = false;
   const MorphologySources forms = DefaultMorphologySources();
   if (fs::exists(fs::path(forms.wordnet_folder) / "index.noun")) request.forms = forms;
   request.contractions = variants;
@@ -83,11 +85,17 @@ TEST(FreeDictWrittenVariantsTest, WhatWasFoundStaysFoundAndCapitalsFindWhatLower
   for (const auto& typed_and_shown : was) {
     const std::string& text = typed_and_shown.first;
     if (is.at(text) != typed_and_shown.second) {
-      // Only a new contraction line ("don'" finds "don't") comes first.
+      // Only a new contraction line ("don'" finds "don't") comes first, and
+      // a contraction of the dictionary's own ("won't") shows its words'
+      // senses after what it showed.
       const bool begins_contraction = std::any_of(
           contractions.begin(), contractions.end(),
           [&](const std::string& c) { return c.starts_with(text) && !old_lines.contains(c); });
-      EXPECT_TRUE(begins_contraction) << text;
+      const bool own_contraction_extended =
+          std::any_of(contractions.begin(), contractions.end(),
+                      [&](const std::string& c) { return c.starts_with(text); }) &&
+          is.at(text).starts_with(typed_and_shown.second + " | ");
+      EXPECT_TRUE(begins_contraction || own_contraction_extended) << text << ": " << is.at(text);
       ++changed;
     }
     for (const std::optional<std::string>& variant :
@@ -118,7 +126,7 @@ TEST(FreeDictWrittenVariantsTest, WordsAsTheyStandInASentence) {
     EXPECT_TRUE(shown.at("Books").starts_with("book: ")) << shown.at("Books");
   }
   for (const char* dont : {"Don't", "don\xE2\x80\x99t"}) {
-    EXPECT_TRUE(shown.at(dont).starts_with("do: ")) << dont << ": " << shown.at(dont);
+    EXPECT_TRUE(shown.at(dont).starts_with("do not: do: ")) << dont << ": " << shown.at(dont);
     EXPECT_NE(shown.at(dont).find(" | not: "), std::string::npos) << shown.at(dont);
   }
 }

@@ -192,7 +192,7 @@ TEST(ContractionLinesTest, EachShowsTheEntriesOfItsWords) {
   const ConvertedLists lists = test::Convert(dict, Only(true, true, true));
   EXPECT_TRUE(lists.summary.contractions_planned);
   const test::ImportedLists shown = test::ImportedLists::Of(lists);
-  const std::string dont = "do: 1. do-tr | not: 1. not-tr";
+  const std::string dont = "do not: do: 1. do-tr | not: 1. not-tr";
   const test::Typed kCases[] = {
       {"don't", dont},
       {"Don't", dont},
@@ -202,23 +202,24 @@ TEST(ContractionLinesTest, EachShowsTheEntriesOfItsWords) {
       {"don", "1. giymek"},
       {"don'", dont},
       {"do", "1. do-tr"},
-      {"i'm", "i: 1. i-tr | am: 1. am-tr"},
-      {"I'm", "i: 1. i-tr | am: 1. am-tr"},
+      {"i'm", "I am: i: 1. i-tr | am: 1. am-tr"},
+      {"I'm", "I am: i: 1. i-tr | am: 1. am-tr"},
       {"I", "1. i-tr"},
-      {"it's", "it: 1. it-tr | is: 1. is-tr | has: 1. has-tr"},
-      {"they'd", "they: 1. they-tr | would: 1. would-tr | had: 1. had-tr"},
-      {"we've", "we: 1. we-tr | have: 1. have-tr"},
-      {"You'll", "you: 1. you-tr | will: 1. will-tr"},
-      {"who're", "who: 1. who-tr | are: 1. are-tr"},
-      {"won't", "will: 1. will-tr | not: 1. not-tr"},
-      {"shan't", "shall: 1. shall-tr | not: 1. not-tr"},
-      {"Let's", "let: 1. let-tr | us: 1. us-tr"},
-      {"isn't", "is: 1. is-tr | not: 1. not-tr"},
-      {"needn't", "need: 1. need-tr | not: 1. not-tr"},
-      {"mustn't", "must: 1. must-tr | not: 1. not-tr"},
-      // The dictionary's own line stays, in each spelling.
-      {"can't", "1. yapamaz"},
-      {"Can\xE2\x80\x99t", "1. yapamaz"},
+      {"it's", "it is, it has: it: 1. it-tr | is: 1. is-tr | has: 1. has-tr"},
+      {"they'd", "they would, they had: they: 1. they-tr | would: 1. would-tr | had: 1. had-tr"},
+      {"we've", "we have: we: 1. we-tr | have: 1. have-tr"},
+      {"You'll", "you will: you: 1. you-tr | will: 1. will-tr"},
+      {"who're", "who are: who: 1. who-tr | are: 1. are-tr"},
+      {"won't", "will not: will: 1. will-tr | not: 1. not-tr"},
+      {"shan't", "shall not: shall: 1. shall-tr | not: 1. not-tr"},
+      {"Let's", "let us: let: 1. let-tr | us: 1. us-tr"},
+      {"isn't", "is not: is: 1. is-tr | not: 1. not-tr"},
+      {"needn't", "need not: need: 1. need-tr | not: 1. not-tr"},
+      {"mustn't", "must not: must: 1. must-tr | not: 1. not-tr"},
+      // The dictionary's own line stays, in each spelling, its words' senses
+      // after it.
+      {"can't", "1. yapamaz | can: 1. can-tr | not: 1. not-tr"},
+      {"Can\xE2\x80\x99t", "1. yapamaz | can: 1. can-tr | not: 1. not-tr"},
       // No rule makes these.
       {"man's", std::nullopt},
       {"i've'd", std::nullopt},
