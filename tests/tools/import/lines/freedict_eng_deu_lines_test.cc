@@ -60,10 +60,14 @@ TEST(FreeDictEngDeuLinesTest, WhatWasFoundStaysFoundAndEachCapitalShowsItsLine) 
     ASSERT_TRUE(after.ShownFor(lower)) << lower;
     EXPECT_EQ(after.ShownFor(word), after.ShownFor(lower)) << word;
   }
-  // The dictionary's own capitals stay: "A" is the note, "English" the
-  // language.
-  EXPECT_TRUE(after.ShownFor("A")->starts_with("A <neut>")) << *after.ShownFor("A");
-  EXPECT_TRUE(after.ShownFor("English")->starts_with("Englisch <neut>"))
+  // The dictionary's own capitals stay, after their pronunciations: "A" is
+  // the note, "English" the language.
+  EXPECT_TRUE(
+      after.ShownFor("A")->starts_with("/\xCB\x88"
+                                       "e\xC9\xAA/ A <neut>"))
+      << *after.ShownFor("A");
+  EXPECT_TRUE(after.ShownFor("English")->starts_with(
+      "/\xCB\x88\xC9\xAA\xC5\x8B\xC9\xA1l\xC9\xAA\xCA\x83/ Englisch <neut>"))
       << *after.ShownFor("English");
   EXPECT_EQ(after.ShownFor("Monday b"), after.LineOf("Monday before Lent"));
 

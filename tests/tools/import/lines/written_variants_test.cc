@@ -246,7 +246,8 @@ TEST(ContractionLinesTest, AWordItBeginsKeepsItsLineInAnIndexOutOfOrder) {
       dict.Index(), words.Data(), false, {}, "index", "dict", nullptr, Only(true, false, false)));
   ASSERT_GT(shown.PlaceOf("i"), shown.PlaceOf("would"));
   EXPECT_EQ(shown.ShownFor("i"), "1. i-tr");
-  EXPECT_EQ(shown.ShownFor("i'd"), "i: 1. i-tr | would: 1. would-tr | had: 1. had-tr");
+  EXPECT_EQ(shown.ShownFor("i'd"),
+            "I would, I had: i: 1. i-tr | would: 1. would-tr | had: 1. had-tr");
 }
 
 // Each ' of a line is written ’, not only the first.
