@@ -1,6 +1,7 @@
 #include "dictionary/file_lock_posix.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -33,8 +34,7 @@ struct Lock {
 // descriptors it inherited share their locks with its parent's, so that
 // locking them again would take nothing from the parent.
 struct Locks {
-  pid_t pid = 0;
-  uid_t user = 0;
+  bool fresh = true;
   std::string folder;
   std::vector<Lock> locks;
 };
@@ -68,12 +68,15 @@ std::string PrivateFolder(uid_t user) {
 
 Locks& CurrentLocks() {
   static Locks current;
-  const pid_t pid = ::getpid();
-  const uid_t user = ::geteuid();
-  if (current.pid != pid || current.user != user) {
+  // Told by fork() rather than asked of the system at every call, which a
+  // lookup makes six times.
+  static const bool watched = ::pthread_atfork(nullptr, nullptr, [] { current.fresh = true; }) == 0;
+  if (current.fresh || !watched) {
     // Inherited descriptors are left open, not closed: their numbers may
     // already name other files of this process.
-    current = Locks{pid, user, PrivateFolder(user), {}};
+    current.locks.clear();
+    current.folder = PrivateFolder(::geteuid());
+    current.fresh = !watched;
   }
   return current;
 }

@@ -258,6 +258,20 @@ TEST_F(VorbixLookupTest, AnswersEachInputLineBeforeTheNextArrives) {
 TEST_F(VorbixLookupTest, WordsAreTakenWithoutBlanksAroundAndMissesToldAtATerminal) {
   WriteLists(root_);
   const std::string folder = FolderText(root_);
+  // The program in this process: -C enters the folder, which the test leaves
+  // again (Windows removes no folder that is current).
+  const fs::path here = fs::current_path();
+  auto run = [&](std::vector<std::string_view> args, const std::string& input, bool terminal,
+                 std::string& out, std::string& err) {
+    args.insert(args.begin(), {"-C", folder});
+    std::istringstream in(input);
+    std::ostringstream out_stream, err_stream;
+    const int status = LookupMain(args, in, out_stream, err_stream, terminal);
+    fs::current_path(here);
+    out = out_stream.str();
+    err = err_stream.str();
+    return status;
+  };
   const struct {
     std::vector<std::string_view> words;
     bool terminal;
@@ -280,22 +294,16 @@ TEST_F(VorbixLookupTest, WordsAreTakenWithoutBlanksAroundAndMissesToldAtATermina
        "vorbix-lookup: no entry begins with 'APPLE'; 'apple' has one (capitals count)\n",
        1},
   };
+  std::string out, err;
   for (const auto& c : cases) {
-    std::vector<std::string_view> args = {"-C", folder};
-    args.insert(args.end(), c.words.begin(), c.words.end());
-    std::istringstream in;
-    std::ostringstream out, err;
-    EXPECT_EQ(LookupMain(args, in, out, err, c.terminal), c.exit_code) << err.str();
-    EXPECT_EQ(out.str(), c.out);
-    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(run(c.words, "", c.terminal, out, err), c.exit_code) << err;
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(err, c.err);
   }
   // Words from standard input alike.
-  std::istringstream in("BOOK \n book\n");
-  std::ostringstream out, err;
-  EXPECT_EQ(LookupMain(std::vector<std::string_view>{"-C", folder}, in, out, err, true), 1);
-  EXPECT_EQ(out.str(), "\nkitap\n");
-  EXPECT_EQ(err.str(),
-            "vorbix-lookup: no entry begins with 'BOOK'; 'book' has one (capitals count)\n");
+  EXPECT_EQ(run({}, "BOOK \n book\n", true, out, err), 1);
+  EXPECT_EQ(out, "\nkitap\n");
+  EXPECT_EQ(err, "vorbix-lookup: no entry begins with 'BOOK'; 'book' has one (capitals count)\n");
 }
 
 // Each error names the list and says what it means to the user: in which
