@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,23 +19,28 @@ namespace {
 struct Lock {
   dev_t device;
   ino_t inode;
-  // The user's lock file of this list, kept open between opens of the list,
-  // since a lookup opens it anew each time; -1 when there is no private
-  // folder to put it in.
-  int lock_fd;
-  // The list's descriptor that holds the lock, -1 while none does.
-  int holder = -1;
+  // The list's descriptor that holds the lock.
+  int holder;
   // The path it was opened from, with `/`.
   std::string path;
 };
 
+// The user's lock file of one device, kept open for the life of the
+// process, since a lookup opens its lists anew each time; -1 when there is
+// no private folder to put it in.
+struct LockFile {
+  dev_t device;
+  int fd;
+};
+
 // The locks of this process. A child made by fork() starts afresh: the
 // descriptors it inherited share their locks with its parent's, so that
-// locking them again would take nothing from the parent.
+// locking through them would take nothing from the parent.
 struct Locks {
   bool fresh = true;
   std::string folder;
-  std::vector<Lock> locks;
+  std::vector<LockFile> files;
+  std::vector<Lock> held;
 };
 
 std::mutex& LocksMutex() {
@@ -74,21 +78,38 @@ Locks& CurrentLocks() {
   if (current.fresh || !watched) {
     // Inherited descriptors are left open, not closed: their numbers may
     // already name other files of this process.
-    current.locks.clear();
-    current.folder = PrivateFolder(::geteuid());
-    current.fresh = !watched;
+    current = Locks{!watched, PrivateFolder(::geteuid()), {}, {}};
   }
   return current;
 }
 
-int OpenLockFile(const std::string& folder, const struct stat& opened) {
-  if (folder.empty()) return -1;
-  char name[64];
-  std::snprintf(name, sizeof name, "/list-%llx-%llx",
-                static_cast<unsigned long long>(opened.st_dev),
-                static_cast<unsigned long long>(opened.st_ino));
-  return ::open((folder + name).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
-                0600);
+// One file for all the lists of a device, each list locked as the byte at
+// its inode's number: the files stay as few as the devices, however many
+// lists come and go.
+int LockFileOf(Locks& current, dev_t device) {
+  for (const LockFile& file : current.files) {
+    if (file.device == device) return file.fd;
+  }
+  int fd = -1;
+  if (!current.folder.empty()) {
+    char name[40];
+    std::snprintf(name, sizeof name, "/device-%llx", static_cast<unsigned long long>(device));
+    fd = ::open((current.folder + name).c_str(),
+                O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+  }
+  current.files.push_back({device, fd});
+  return fd;
+}
+
+// An open file description's lock (not a process's, as F_SETLK's is), so
+// that two opens in one process keep each other out as two processes do.
+int LockByte(int fd, ino_t inode, short type) {
+  struct flock range = {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = static_cast<off_t>(inode & 0x7fffffffffffffffULL);
+  range.l_len = 1;
+  return ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno == EACCES ? EWOULDBLOCK : errno;
 }
 
 bool NamesFile(const char* path, dev_t device, ino_t inode) {
@@ -101,47 +122,42 @@ bool NamesFile(const char* path, dev_t device, ino_t inode) {
 int LockOpenedFile(int fd, const char* path, const struct stat& opened) {
   const std::lock_guard<std::mutex> guard(LocksMutex());
   Locks& current = CurrentLocks();
-  auto lock = std::find_if(current.locks.begin(), current.locks.end(), [&](const Lock& each) {
-    return each.device == opened.st_dev && each.inode == opened.st_ino;
-  });
-  if (lock == current.locks.end()) {
-    current.locks.push_back(
-        {opened.st_dev, opened.st_ino, OpenLockFile(current.folder, opened), -1, {}});
-    lock = current.locks.end() - 1;
+  for (const Lock& lock : current.held) {
+    if (lock.device == opened.st_dev && lock.inode == opened.st_ino) return EWOULDBLOCK;
   }
-  if (lock->holder >= 0) return EWOULDBLOCK;
-  if (lock->lock_fd >= 0 && ::flock(lock->lock_fd, LOCK_EX | LOCK_NB) != 0) return errno;
+  const int lock_fd = LockFileOf(current, opened.st_dev);
+  if (lock_fd >= 0) {
+    if (const int error = LockByte(lock_fd, opened.st_ino, F_WRLCK); error != 0) return error;
+  }
   // A file replaced between the open and the lock is no longer the list, and
   // an import that locked the old one would go on to replace what it has not
   // seen.
   if (!NamesFile(path, opened.st_dev, opened.st_ino)) {
-    if (lock->lock_fd >= 0) ::flock(lock->lock_fd, LOCK_UN);
+    if (lock_fd >= 0) LockByte(lock_fd, opened.st_ino, F_UNLCK);
     return EWOULDBLOCK;
   }
-  lock->holder = fd;
-  lock->path = path;
+  current.held.push_back({opened.st_dev, opened.st_ino, fd, path});
   return 0;
 }
 
 void UnlockOpenedFile(int fd) {
   const std::lock_guard<std::mutex> guard(LocksMutex());
-  for (Lock& lock : CurrentLocks().locks) {
-    if (lock.holder != fd) continue;
-    // Let go at once rather than with the last copy of a descriptor.
-    if (lock.lock_fd >= 0) ::flock(lock.lock_fd, LOCK_UN);
-    lock.holder = -1;
-    return;
+  Locks& current = CurrentLocks();
+  const auto lock = std::find_if(current.held.begin(), current.held.end(),
+                                 [&](const Lock& each) { return each.holder == fd; });
+  if (lock == current.held.end()) return;
+  if (const int lock_fd = LockFileOf(current, lock->device); lock_fd >= 0) {
+    LockByte(lock_fd, lock->inode, F_UNLCK);
   }
+  current.held.erase(lock);
 }
 
 bool StillInPlace(std::string_view path) {
   std::string native(path);
   std::replace(native.begin(), native.end(), '\\', '/');
   const std::lock_guard<std::mutex> guard(LocksMutex());
-  for (const Lock& lock : CurrentLocks().locks) {
-    if (lock.holder >= 0 && lock.path == native) {
-      return NamesFile(native.c_str(), lock.device, lock.inode);
-    }
+  for (const Lock& lock : CurrentLocks().held) {
+    if (lock.path == native) return NamesFile(native.c_str(), lock.device, lock.inode);
   }
   return true;
 }

@@ -8,12 +8,12 @@
 namespace vorbix {
 
 // The readers' lock binds one user's programs only (docs/design.md says
-// why): it is a flock() on a file of that user's own, named after the list's
-// device and inode, in a folder that only the user may enter
-// (/tmp/vorbix-UID, or /run/user/UID/vorbix when that one is not the user's).
-// Another user's reader takes a lock of its own, and a lock that anybody
-// takes on the list itself binds nobody. In one process, a file held by one
-// descriptor is refused to every other.
+// why): it is a lock on the byte at the list's inode number in a file of
+// that user's own for the list's device, in a folder that only the user may
+// enter (/tmp/vorbix-UID, or /run/user/UID/vorbix when that one is not the
+// user's). Another user's reader takes a lock of its own, and a lock that
+// anybody takes on the list itself binds nobody. In one process, a file
+// held by one descriptor is refused to every other.
 
 // Takes the readers' lock on the file that `fd` was opened to from `path`,
 // described by `opened`, and checks that `path` still names that file: a
