@@ -112,11 +112,6 @@ int LockByte(int fd, ino_t inode, short type) {
   return ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno == EACCES ? EWOULDBLOCK : errno;
 }
 
-bool NamesFile(const char* path, dev_t device, ino_t inode) {
-  struct stat named;
-  return ::stat(path, &named) == 0 && named.st_dev == device && named.st_ino == inode;
-}
-
 }  // namespace
 
 int LockOpenedFile(int fd, const char* path, const struct stat& opened) {
@@ -128,13 +123,6 @@ int LockOpenedFile(int fd, const char* path, const struct stat& opened) {
   const int lock_fd = LockFileOf(current, opened.st_dev);
   if (lock_fd >= 0) {
     if (const int error = LockByte(lock_fd, opened.st_ino, F_WRLCK); error != 0) return error;
-  }
-  // A file replaced between the open and the lock is no longer the list, and
-  // an import that locked the old one would go on to replace what it has not
-  // seen.
-  if (!NamesFile(path, opened.st_dev, opened.st_ino)) {
-    if (lock_fd >= 0) LockByte(lock_fd, opened.st_ino, F_UNLCK);
-    return EWOULDBLOCK;
   }
   current.held.push_back({opened.st_dev, opened.st_ino, fd, path});
   return 0;
@@ -150,6 +138,11 @@ void UnlockOpenedFile(int fd) {
     LockByte(lock_fd, lock->inode, F_UNLCK);
   }
   current.held.erase(lock);
+}
+
+bool NamesFile(const char* path, dev_t device, ino_t inode) {
+  struct stat named;
+  return ::stat(path, &named) == 0 && named.st_dev == device && named.st_ino == inode;
 }
 
 bool StillInPlace(std::string_view path) {

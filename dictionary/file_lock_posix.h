@@ -16,13 +16,16 @@ namespace vorbix {
 // held by one descriptor is refused to every other.
 
 // Takes the readers' lock on the file that `fd` was opened to from `path`,
-// described by `opened`, and checks that `path` still names that file: a
-// file that another took the place of between the open and the lock is held
-// as well, as far as the caller is concerned. Returns 0, or the errno:
-// EWOULDBLOCK when one of this user's programs holds the file or it was
-// replaced. The word lists' readers and the import that replaces them lock
-// alike through this. UnlockOpenedFile() lets it go.
+// described by `opened`. Returns 0, or the errno: EWOULDBLOCK when one of
+// this user's programs holds the file. Whether `path` still names the file
+// is the caller's to check (NamesFile(); the word lists' readers check it
+// for both lists at once, see import_marker.h). The word lists' readers and
+// the import that replaces them lock alike through this. UnlockOpenedFile()
+// lets it go.
 int LockOpenedFile(int fd, const char* path, const struct stat& opened);
+
+// Whether `path` names the file of `device` and `inode`.
+bool NamesFile(const char* path, dev_t device, ino_t inode);
 
 // Lets go of the lock that LockOpenedFile() took for `fd`, if it took one;
 // to be called before `fd` is closed.

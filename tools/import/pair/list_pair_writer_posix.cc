@@ -160,7 +160,9 @@ bool ListPairWriter::Hold(const fs::path& path) {
     ::close(fd);
     return false;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  // A list replaced between the open and the lock is not the one held.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+      !NamesFile(path.c_str(), opened.st_dev, opened.st_ino)) {
     LetGo(fd);
     return false;
   }
