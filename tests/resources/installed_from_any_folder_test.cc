@@ -175,9 +175,15 @@ TEST(InstalledFromAnyFolder, AWindowKeepsOutOnlyItsOwnUsersPrograms) {
     fs::copy(kPrefix / part, shared.Path() / part, fs::copy_options::recursive);
   }
   fs::create_directory(shared.Path() / "away");
-  fs::permissions(shared.Path(), fs::perms::owner_all | fs::perms::group_read |
-                                     fs::perms::group_exec | fs::perms::others_read |
-                                     fs::perms::others_exec);
+  // Readable by all, as a package installs it, whatever this user's umask.
+  const fs::perms read = fs::perms::group_read | fs::perms::others_read;
+  const fs::perms enter = fs::perms::group_exec | fs::perms::others_exec;
+  fs::permissions(shared.Path(), read | enter, fs::perm_options::add);
+  for (const auto& entry : fs::recursive_directory_iterator(shared.Path())) {
+    const bool runs = entry.is_directory() ||
+                      (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+    fs::permissions(entry.path(), runs ? read | enter : read, fs::perm_options::add);
+  }
   const fs::path bin = shared.Path() / VORBIX_INSTALL_BINDIR;
   const fs::path english = shared.Path() / VORBIX_INSTALL_DATADIR / "vorbix" / "share" / "english";
   const fs::path turkish = english.parent_path() / "turkish";
