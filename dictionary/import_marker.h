@@ -25,10 +25,32 @@ inline std::string ImportMarkerBeside(std::string_view list_path) {
   return std::string(folder).append(kImportMarkerName);
 }
 
-// Whether an import that broke off left its marker at `marker_path`: false
-// when there is none (one failed look, all that a lookup costs), and false
-// while a running import holds it.
-bool ImportBrokeOff(const std::string& marker_path);
+// What the marker at `marker_path` tells a reader.
+enum class ImportState {
+  // There is none: one failed look, all that a lookup costs.
+  kNone,
+  // An import holds it: it is replacing the lists now.
+  kRunning,
+  // It was left by an import that broke off, or it cannot be looked into.
+  kBrokeOff,
+};
+ImportState ImportStateAt(const std::string& marker_path);
+
+// Whether a running import leaves alone the lists that readers hold open. On
+// Windows it does, since a file opened without sharing cannot be renamed
+// over; on POSIX systems readers lock nothing that an import would wait for
+// (file_lock_posix.h), so a reader that opened both lists while an import
+// ran may hold one list of each pair.
+#ifdef _WIN32
+inline constexpr bool kImportsWaitForReaders = true;
+#else
+inline constexpr bool kImportsWaitForReaders = false;
+#endif
+
+// Whether `path` still names the file that this process holds open from it
+// as a word list; true when it holds none from there. Always true on
+// Windows, where an open list cannot be replaced.
+bool StillInPlace(std::string_view path);
 
 }  // namespace vorbix
 

@@ -10,20 +10,20 @@
 
 namespace vorbix {
 
-bool ImportBrokeOff(const std::string& marker_path) {
+ImportState ImportStateAt(const std::string& marker_path) {
   std::string native = marker_path;
   std::replace(native.begin(), native.end(), '\\', '/');
   struct stat info;
-  if (::stat(native.c_str(), &info) != 0) return false;
+  if (::stat(native.c_str(), &info) != 0) return ImportState::kNone;
   const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   // Gone meanwhile: its import has ended. One that cannot be opened cannot
   // be told from a broken import's.
-  if (fd < 0) return errno != ENOENT;
+  if (fd < 0) return errno == ENOENT ? ImportState::kNone : ImportState::kBrokeOff;
   // Shared, so that two readers that look at once do not take each other
   // for an import.
   const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
   ::close(fd);
-  return !held;
+  return held ? ImportState::kRunning : ImportState::kBrokeOff;
 }
 
 }  // namespace vorbix

@@ -9,11 +9,13 @@
 
 namespace vorbix {
 
-bool ImportBrokeOff(const std::string& marker_path) {
+ImportState ImportStateAt(const std::string& marker_path) {
   std::string native = marker_path;
   std::replace(native.begin(), native.end(), '/', '\\');
   const std::optional<std::wstring> wide = WidenExact(native);
-  if (!wide || ::GetFileAttributesW(wide->c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+  if (!wide || ::GetFileAttributesW(wide->c_str()) == INVALID_FILE_ATTRIBUTES) {
+    return ImportState::kNone;
+  }
   // The import keeps a handle open on its marker: an open that shares
   // nothing fails while it runs, and while it removes the marker (access is
   // denied to a file about to go).
@@ -24,14 +26,17 @@ bool ImportBrokeOff(const std::string& marker_path) {
       case ERROR_SHARING_VIOLATION:
       case ERROR_LOCK_VIOLATION:
       case ERROR_ACCESS_DENIED:
+        return ImportState::kRunning;
       case ERROR_FILE_NOT_FOUND:
-        return false;
+        return ImportState::kNone;
       default:
-        return true;
+        return ImportState::kBrokeOff;
     }
   }
   ::CloseHandle(handle);
-  return true;
+  return ImportState::kBrokeOff;
 }
+
+bool StillInPlace(std::string_view) { return true; }
 
 }  // namespace vorbix

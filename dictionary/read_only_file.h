@@ -8,10 +8,10 @@ namespace vorbix {
 
 // An existing file opened for reading only and shared with no one: while it
 // is open, every other ReadOnlyFile of it, in this process or another, fails
-// to open. On Windows so does every other open; on POSIX systems the lock is
-// flock()'s, which binds only the programs that ask for it, and a file that
-// another took the place of between the open and the lock is refused as
-// held. Failures throw IOError with the short texts of the file layer.
+// to open. On Windows so does every other open; on POSIX systems the lock
+// binds only this user's programs (file_lock_posix.h), and whether the path
+// still names the file opened is for the word lists' pair check to tell
+// (RefuseBrokenImport()). Failures throw IOError with the short texts of the file layer.
 class ReadOnlyFile {
  public:
   ReadOnlyFile() = default;

@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,19 +60,6 @@ std::string MissingFileText(const std::string& path) {
 
 }  // namespace
 
-int LockOpenedFile(int fd, const char* path, const struct stat& opened) {
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno;
-  // A file replaced between the open and the lock is no longer the list:
-  // the import that replaces the pair holds the lock on both the old and the
-  // new English list, and a reader that locked the old one after that would
-  // pair it with the new Turkish list.
-  struct stat named;
-  if (::stat(path, &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
-    return EWOULDBLOCK;
-  }
-  return 0;
-}
-
 void ReadOnlyFile::Open(const std::string& path) {
   Close();
   std::string native = path;
@@ -110,11 +96,7 @@ std::size_t ReadOnlyFile::Read(char* into, std::size_t size) {
 
 void ReadOnlyFile::Close() {
   if (fd_ < 0) return;
-  // close() drops the lock only with the last copy of the descriptor, and a
-  // copy may live on for a while elsewhere (a child between fork and exec, a
-  // tool reading the process's open files); the next lookup reopens the list
-  // at once and must not find it still locked by this very program.
-  ::flock(fd_, LOCK_UN);
+  UnlockOpenedFile(fd_);
   ::close(fd_);
   fd_ = -1;
 }

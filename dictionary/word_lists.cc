@@ -32,9 +32,23 @@ bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& repo
 }
 
 void RefuseBrokenImport(WordList& english, WordList& turkish) {
-  if (!ImportBrokeOff(ImportMarkerBeside(english.Path()))) return;
+  // The marker first, then the lists' places: an import that renamed the
+  // English list before it was opened and the Turkish one after is either
+  // still running when the marker is looked at, or the Turkish list is no
+  // longer in its place by then.
+  switch (ImportStateAt(ImportMarkerBeside(english.Path()))) {
+    case ImportState::kNone:
+      if (StillInPlace(english.Path()) && StillInPlace(turkish.Path())) return;
+      break;
+    case ImportState::kRunning:
+      if (kImportsWaitForReaders) return;
+      break;
+    case ImportState::kBrokeOff:
+      CloseWordLists(english, turkish);
+      throw IOError(kImportBrokeOffText);
+  }
   CloseWordLists(english, turkish);
-  throw IOError(kImportBrokeOffText);
+  throw IOError(io_text::kAccessDenied, IOError::Cause::kHeldByAnotherProgram);
 }
 
 void CloseWordLists(WordList& english, WordList& turkish) {

@@ -26,7 +26,10 @@ bool OpenWordLists(WordList& english, WordList& turkish, const OpenFailure& repo
 
 // After both lists are open: when an import that broke off marked their
 // folder (see import_marker.h), closes both, since the next import must be
-// able to mend them, and throws IOError with kImportBrokeOffText.
+// able to mend them, and throws IOError with kImportBrokeOffText; when an
+// import is replacing them, or replaced them while they were being opened,
+// closes both and throws IOError "Access denied" as for a list held by
+// another program.
 void RefuseBrokenImport(WordList& english, WordList& turkish);
 
 // The ending steps: closes each list that is open, English first.

@@ -27,6 +27,10 @@ set -euo pipefail
 # --package is what scripts/package.sh takes apart from those: building the
 # programs and their lists (no tests), making the Debian package and checking
 # it with lintian; no architecture and no apt source is added.
+# --windows-package is what scripts/package-windows.sh takes: building the
+# programs and their lists, both MinGW-w64 cross compilers with zlib, zip and
+# NSIS for the zips and the installer; no Wine, so no architecture and no apt
+# source is added.
 build_packages=(
   g++ cmake make zlib1g-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -41,6 +45,12 @@ run_packages=(
 package_packages=(
   "${build_packages[@]}"
   dpkg-dev file lintian
+)
+windows_package_packages=(
+  "${build_packages[@]}"
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 libz-mingw-w64-dev
+  zip unzip nsis
 )
 linux_packages=(
   pkg-config git clang-format
@@ -66,15 +76,16 @@ other_packages=(
 qemu_package=qemu-user-static
 qemu_suite=bookworm-backports
 
-# scripts/install-deps.sh [--run | --linux | --rest | --package]
+# scripts/install-deps.sh [--run | --linux | --rest | --package | --windows-package]
 case ${1:-} in
   "") packages=("${run_packages[@]}" "${linux_packages[@]}" "${other_packages[@]}") rest=1 ;;
   --run) packages=("${run_packages[@]}") rest=0 ;;
   --linux) packages=("${run_packages[@]}" "${linux_packages[@]}") rest=0 ;;
   --rest) packages=("${other_packages[@]}") rest=1 ;;
   --package) packages=("${package_packages[@]}") rest=0 ;;
+  --windows-package) packages=("${windows_package_packages[@]}") rest=0 ;;
   *)
-    echo "usage: scripts/install-deps.sh [--run | --linux | --rest | --package]" >&2
+    echo "usage: scripts/install-deps.sh [--run | --linux | --rest | --package | --windows-package]" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up everything that is missing, cross-builds a Release for 64-bit and
+# Sets up what it needs and is missing (scripts/install-deps.sh
+# --windows-package), cross-builds a Release for 64-bit and
 # one for 32-bit Windows (in build/windows/win64 and build/windows/win32, or
 # takes the programs of the test builds build/win64 and build/win32),
 # imports FreeDict's English-Turkish dictionary into the packages' share\
@@ -19,7 +20,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --windows-package
 
 jobs=$(nproc)
 launcher=()
@@ -48,8 +49,13 @@ for bits in 64 32; do
 done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${build_dir[64]}/CMakeCache.txt")
 
-# The Linux vorbix-import, to make the lists here.
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+# The Linux vorbix-import, to make the lists here: that of the release
+# build when there is one (./test.sh's, or run.sh's), else one configured
+# without the tests and benchmarks, whose libraries this set does not install.
+if [ ! -f build/release/CMakeCache.txt ]; then
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORBIX_TESTS=OFF \
+    -DVORBIX_BENCH=OFF "${launcher[@]}" >/dev/null
+fi
 cmake --build build/release -j "$jobs" --target vorbix-import
 
 # What both packages hold beside the programs, made once in $common.
@@ -74,7 +80,7 @@ for pair in "${forms_data[@]}"; do
   from=${pair%%:*} to=${pair#*:}
   if [[ ! -s $from ]]; then
     echo "package-windows.sh: no $from: install wordnet-base, wamerican and wbritish" \
-      "(scripts/install-deps.sh does)" >&2
+      "(scripts/install-deps.sh --windows-package does)" >&2
     exit 1
   fi
   cp "$from" "$forms/$to"

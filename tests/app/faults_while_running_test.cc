@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "app/main.h"
 #include "app/program.h"
 #include "dictionary/import_marker.h"
+#include "dictionary/read_only_file.h"
 #include "gui/error_text.h"
 #include "gui/testing.h"
 #include "tests/app/main_window_fixture.h"
@@ -40,8 +40,8 @@ namespace {
 // removed there; the exclusive opening itself is checked by the file layer's
 // tests), and by fork, FIFOs, device links and death tests.
 #ifndef _WIN32
-// Another process that holds `path` open with an exclusive lock until it is
-// released or this process ends.
+// Another process of this user that holds `path` open as a reader does,
+// until it is released or this process ends.
 class LockingProcess {
  public:
   explicit LockingProcess(const std::string& path) {
@@ -56,8 +56,13 @@ class LockingProcess {
       ::close_range(3, keep_a - 1, 0);
       ::close_range(keep_a + 1, keep_b - 1, 0);
       ::close_range(keep_b + 1, ~0U, 0);
-      const int fd = ::open(path.c_str(), O_RDONLY);
-      const char locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+      ReadOnlyFile file;
+      char locked = 'y';
+      try {
+        file.Open(path);
+      } catch (const IOError&) {
+        locked = 'n';
+      }
       (void)!::write(ready[1], &locked, 1);
       char ignored;
       (void)!::read(release[0], &ignored, 1);  // returns when the other end closes

@@ -132,8 +132,7 @@ class HeldAsByAnImport {
 // A marker that no import holds was left by one that broke off, perhaps
 // between its renames: the pair is refused, at start-up and at a lookup, and
 // both lists are let go so that the next import can mend them. One that an
-// import holds is its own business: the locks on the lists keep the pair
-// whole meanwhile.
+// import holds is its own business where readers keep imports waiting.
 TEST_F(WordListsTest, PairThatAnImportLeftBrokenOffIsRefused) {
   folder_.Write("share/english", "apple\n");
   folder_.Write("share/turkish", "elma\n");
@@ -149,8 +148,12 @@ TEST_F(WordListsTest, PairThatAnImportLeftBrokenOffIsRefused) {
   {
     const HeldAsByAnImport held(marker);
     reports_.clear();
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(LookUp(english_, turkish_, "apple"), "elma");
+    // On POSIX systems the pair is refused until the import ends
+    // (readers_lock_test.cc).
+    EXPECT_EQ(Open(), kImportsWaitForReaders);
+    if (kImportsWaitForReaders) {
+      EXPECT_EQ(LookUp(english_, turkish_, "apple"), "elma");
+    }
   }
   try {
     LookUp(english_, turkish_, "apple");

@@ -12,15 +12,18 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
+std::string GiveUpRoot() {
+  if (::geteuid() != 0) return "";
+  if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+    return std::string("cannot give up root's rights: ") + std::strerror(errno);
+  }
+  if (::setuid(0) == 0) return "root's rights came back";
+  return "";
+}
+
 // Whatever the action throws becomes a text too: the child must end by
 // _exit(), without running the parent's destructors (or tests' clean-up).
 std::string Guarded(const std::function<std::string()>& action) {
-  if (::geteuid() == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-      return std::string("cannot give up root's rights: ") + std::strerror(errno);
-    }
-    if (::setuid(0) == 0) return "root's rights came back";
-  }
   try {
     return action();
   } catch (...) {
@@ -31,6 +34,13 @@ std::string Guarded(const std::function<std::string()>& action) {
 }  // namespace
 
 std::string RunUnprivileged(const std::function<std::string()>& action) {
+  return RunInChild([&] {
+    const std::string refused = GiveUpRoot();
+    return refused.empty() ? action() : refused;
+  });
+}
+
+std::string RunInChild(const std::function<std::string()>& action) {
   int fds[2];
   if (::pipe(fds) != 0) return std::string("no pipe: ") + std::strerror(errno);
   const pid_t child = ::fork();

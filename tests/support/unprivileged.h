@@ -12,6 +12,10 @@ namespace vorbix::testing {
 // or that dies, returns a text that says so, which no test expects.
 std::string RunUnprivileged(const std::function<std::string()>& action);
 
+// Runs `action` in a child process of the same user, as another program of
+// that user, and returns its text likewise.
+std::string RunInChild(const std::function<std::string()>& action);
+
 }  // namespace vorbix::testing
 
 #endif  // VORBIX_TESTS_SUPPORT_UNPRIVILEGED_H_

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dictionary/word_lists.h"
 #include "tools/command_line/current_folder.h"
 
 namespace vorbix {
@@ -46,14 +47,14 @@ ListsPlace ChooseListsFolder(bool may_fall_back, const std::string& installed_fo
   return place;
 }
 
-std::string DescribeListError(const ListsPlace& place, std::string_view path,
-                              const IOError& error) {
+std::string DescribeListError(const ListsPlace& place, std::string_view path, const IOError& error,
+                              bool at_start) {
   std::string text = place.in_installed ? InFolder(place.installed, path) : std::string(path);
   text.append(": ").append(error.what());
   if (error.cause() == IOError::Cause::kHeldByAnotherProgram) {
     return text.append(
-        ": the list is open in another program (a Vorbix window or an import); close it or use "
-        "-C with other lists");
+        ": the list is open in another of your programs, or an import is replacing it; close "
+        "that program, or use -C with other lists");
   }
   if (place.in_installed || place.looked_in.empty()) return text;
   const std::string_view what = error.what();
@@ -65,8 +66,18 @@ std::string DescribeListError(const ListsPlace& place, std::string_view path,
     return text;
   }
   if (!place.installed.empty()) {
-    text.append(", nor are lists installed in ").append(InFolder(place.installed, "share"));
+    // A build that is not installed has no such folder, which is then not
+    // named.
+    const std::string installed_share = InFolder(place.installed, "share");
+    if (IsThere(installed_share)) {
+      text.append(", nor in the installed lists' folder ").append(installed_share);
+    } else {
+      text.append(", and no lists are installed with this program");
+    }
   }
+  // Only an English list missing from the start means that the lists are
+  // elsewhere; a pair without its Turkish list is one to mend where it is.
+  if (at_start && path == kEnglishPath) text.append("; run it where share/ is, or give -C DIR");
   return text;
 }
 

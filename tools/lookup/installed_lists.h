@@ -35,10 +35,13 @@ struct ListsPlace {
 ListsPlace ChooseListsFolder(bool may_fall_back, const std::string& installed_folder);
 
 // "PATH: TEXT", with what the user needs to know to mend it: a list that
-// another program holds, or the folder in which a list was looked for and
-// not found. PATH is the list's path as opened, or its full path when the
-// lists are the installed ones.
-std::string DescribeListError(const ListsPlace& place, std::string_view path, const IOError& error);
+// another of the user's programs holds, or the folder in which a list was
+// looked for and not found, and, when the English list was not found at
+// start-up (`at_start`), where to run the program instead. PATH is the
+// list's path as opened, or its full path when the lists are the installed
+// ones.
+std::string DescribeListError(const ListsPlace& place, std::string_view path, const IOError& error,
+                              bool at_start);
 
 }  // namespace vorbix
 

@@ -20,8 +20,10 @@ const std::string_view kLookupUsage =
     "Usage: vorbix-lookup [-C DIR] [WORD...]\n"
     "Looks each WORD up in share/english and share/turkish under the current\n"
     "folder and prints the Turkish line paired with the first English line\n"
-    "that begins with WORD, or an empty line when none does. With no WORD,\n"
-    "reads words from standard input, one per line, and answers each at once.\n"
+    "that begins with WORD, or an empty line when none does (and, when\n"
+    "standard error is a terminal, says so there). Spaces and tabs around a\n"
+    "WORD are left out. With no WORD, reads words from standard input, one per\n"
+    "line, and answers each at once.\n"
     "When the current folder has no share/english, the lists installed with\n"
     "the program are read.\n"
     "\n"
@@ -48,14 +50,44 @@ bool EnterDirectories(const CommandLine& command_line, std::ostream& err) {
   return true;
 }
 
+// A word as given, without the blanks around it that a copy takes along (a
+// double click on Windows selects the space after a word); one of blanks
+// alone stays as it is.
+std::string_view WithoutBlanksAround(std::string_view word) {
+  const std::size_t first = word.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return word;
+  return word.substr(first, word.find_last_not_of(" \t") - first + 1);
+}
+
+std::string InSmallLetters(std::string_view word) {
+  std::string small(word);
+  for (char& c : small) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return small;
+}
+
+// What a person at a terminal reads when a word has no entry: the line on
+// standard output alone looks like an entry that is empty. The lists tell
+// capitals apart, so a word in capitals is tried once more in small letters.
+void TellMissing(std::string_view word, WordList& english, WordList& turkish, std::ostream& err) {
+  err << kProgram << "no entry begins with '" << word << "'";
+  const std::string small = InSmallLetters(word);
+  if (small != word && LookUp(english, turkish, small)) {
+    err << "; '" << small << "' has one (capitals count)";
+  }
+  err << '\n';
+}
+
 // Answers the words, either from the command line or from `in`. Returns the
 // exit status; IOError from the lists goes to the caller.
 int AnswerWords(std::span<const std::string_view> words, WordList& english, WordList& turkish,
-                std::istream& in, std::ostream& out, std::ostream& err) {
+                std::istream& in, std::ostream& out, std::ostream& err, bool err_is_terminal) {
   int status = kExitAllFound;
-  // Prints the answer to `word`. False when it could not be written: then
+  // Prints the answer to `given`. False when it could not be written: then
   // nothing more is looked up, so that no answer is lost unreported.
-  auto answer = [&](std::string_view word) {
+  auto answer = [&](std::string_view given) {
+    const std::string_view word = WithoutBlanksAround(given);
     const std::optional<std::string> line = LookUp(english, turkish, word);
     if (line) {
       out.write(line->data(), static_cast<std::streamsize>(line->size()));
@@ -69,6 +101,7 @@ int AnswerWords(std::span<const std::string_view> words, WordList& english, Word
       err << kProgram << "cannot write to standard output\n";
       return false;
     }
+    if (!line && err_is_terminal) TellMissing(word, english, turkish, err);
     return true;
   };
 
@@ -94,7 +127,7 @@ int AnswerWords(std::span<const std::string_view> words, WordList& english, Word
 }  // namespace
 
 int RunLookupCommand(const CommandLine& command_line, std::istream& in, std::ostream& out,
-                     std::ostream& err) {
+                     std::ostream& err, bool err_is_terminal) {
   if (!EnterDirectories(command_line, err)) return kExitTrouble;
   // An installed vorbix-lookup works from any folder, as the installed
   // window does (its launcher enters the same folder); -C names the lists.
@@ -106,22 +139,22 @@ int RunLookupCommand(const CommandLine& command_line, std::istream& in, std::ost
   const bool opened = OpenWordLists(
       english, turkish,
       [&](std::string_view path, const IOError& error) {
-        err << kProgram << DescribeListError(place, path, error) << '\n';
+        err << kProgram << DescribeListError(place, path, error, true) << '\n';
       },
       [] {});
   if (!opened) return kExitTrouble;
 
   int status;
   try {
-    status = AnswerWords(command_line.operands, english, turkish, in, out, err);
+    status = AnswerWords(command_line.operands, english, turkish, in, out, err, err_is_terminal);
   } catch (const IOError& e) {
     // A list that failed to reopen is left closed, which tells which one it
     // was; a failed read leaves both open and the error unattributed.
     err << kProgram;
     if (!english.IsOpen()) {
-      err << DescribeListError(place, english.Path(), e);
+      err << DescribeListError(place, english.Path(), e, false);
     } else if (!turkish.IsOpen()) {
-      err << DescribeListError(place, turkish.Path(), e);
+      err << DescribeListError(place, turkish.Path(), e, false);
     } else {
       err << e.what();
     }
@@ -133,13 +166,13 @@ int RunLookupCommand(const CommandLine& command_line, std::istream& in, std::ost
 }
 
 int LookupMain(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, bool err_is_terminal) {
   ProgramDescription program;
   program.name = "vorbix-lookup";
   program.usage = kLookupUsage;
   program.failure_status = kExitTrouble;
   return RunProgram(program, args, out, err, [&](const CommandLine& command_line) {
-    return RunLookupCommand(command_line, in, out, err);
+    return RunLookupCommand(command_line, in, out, err, err_is_terminal);
   });
 }
 

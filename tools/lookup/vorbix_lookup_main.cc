@@ -1,6 +1,8 @@
 // vorbix-lookup: answers words from the command line or standard input the way
 // the dictionary window would.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -17,5 +19,5 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = vorbix::ProgramArguments(argc, argv);
   const std::vector<std::string_view> args(arguments.begin(), arguments.end());
   vorbix::StandardInput input;
-  return vorbix::LookupMain(args, input.Stream(), std::cout, std::cerr);
+  return vorbix::LookupMain(args, input.Stream(), std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }

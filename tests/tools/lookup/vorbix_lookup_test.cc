@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +55,17 @@ std::string FolderText(const fs::path& path) {
 const std::string kBuiltProgramsLists =
     FolderText(fs::path(VORBIX_LOOKUP_PATH).parent_path() / VORBIX_LISTS_FROM_PROGRAM / "share");
 
+// A program that is not installed has no lists installed with it, and no
+// such folder is named.
+const std::string kNotInstalled = ", and no lists are installed with this program";
+
 // What the held-list error adds to "PATH: Access denied".
 constexpr std::string_view kHeldByAnotherProgram =
-    ": the list is open in another program (a Vorbix window or an import); close it or use -C "
-    "with other lists\n";
+    ": the list is open in another of your programs, or an import is replacing it; close that "
+    "program, or use -C with other lists\n";
+
+// What follows the error of an English list missing at start-up.
+constexpr std::string_view kWhatToDo = "; run it where share/ is, or give -C DIR\n";
 
 class VorbixLookupTest : public ::testing::Test {
  protected:
@@ -214,8 +222,8 @@ TEST_F(VorbixLookupTest, ReadsWordsFromStandardInput) {
       // An empty line is an empty word, which matches nothing.
       {"apple\n\nbook\n", "elma\n\nkitap\n", 1},
       {"apple\nnothing\r\nwater\n", "elma\n\nsu\n", 1},
-      // Only the line end is stripped: blanks and a second CR stay in the word.
-      {"apple \n", "\n", 1},
+      // Blanks around a word are left out; a second CR stays in the word.
+      {"apple \n", "elma\n", 0},
       {"apple\r\r\n", "\n", 1},
   };
   for (const auto& c : cases) {
@@ -242,11 +250,68 @@ TEST_F(VorbixLookupTest, AnswersEachInputLineBeforeTheNextArrives) {
   EXPECT_EQ(result.exit_code, 1);
 }
 
+// A copied word keeps the blanks around it, and a missing word prints only
+// an empty line, which a person at a terminal would take for an empty
+// entry: the program looks the word up without the blanks, and tells such a
+// person of the miss on standard error, trying the word in small letters,
+// since the lists tell capitals apart. Standard output stays as it was.
+TEST_F(VorbixLookupTest, WordsAreTakenWithoutBlanksAroundAndMissesToldAtATerminal) {
+  WriteLists(root_);
+  const std::string folder = FolderText(root_);
+  // The program in this process: -C enters the folder, which the test leaves
+  // again (Windows removes no folder that is current).
+  const fs::path here = fs::current_path();
+  auto run = [&](std::vector<std::string_view> args, const std::string& input, bool terminal,
+                 std::string& out, std::string& err) {
+    args.insert(args.begin(), {"-C", folder});
+    std::istringstream in(input);
+    std::ostringstream out_stream, err_stream;
+    const int status = LookupMain(args, in, out_stream, err_stream, terminal);
+    fs::current_path(here);
+    out = out_stream.str();
+    err = err_stream.str();
+    return status;
+  };
+  const struct {
+    std::vector<std::string_view> words;
+    bool terminal;
+    std::string out;
+    std::string err;
+    int exit_code;
+  } cases[] = {
+      {{"book ", " \tapple\t"}, false, "kitap\nelma\n", "", 0},
+      {{"BOOK", "  ", "zebra"}, false, "\n\n\n", "", 1},
+      {{"BOOK", "  ", "zebra", "apple"},
+       true,
+       "\n\n\nelma\n",
+       "vorbix-lookup: no entry begins with 'BOOK'; 'book' has one (capitals count)\n"
+       "vorbix-lookup: no entry begins with '  '\n"
+       "vorbix-lookup: no entry begins with 'zebra'\n",
+       1},
+      {{"APPLE "},
+       true,
+       "\n",
+       "vorbix-lookup: no entry begins with 'APPLE'; 'apple' has one (capitals count)\n",
+       1},
+  };
+  std::string out, err;
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.words, "", c.terminal, out, err), c.exit_code) << err;
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(err, c.err);
+  }
+  // Words from standard input alike.
+  EXPECT_EQ(run({}, "BOOK \n book\n", true, out, err), 1);
+  EXPECT_EQ(out, "\nkitap\n");
+  EXPECT_EQ(err, "vorbix-lookup: no entry begins with 'BOOK'; 'book' has one (capitals count)\n");
+}
+
 // Each error names the list and says what it means to the user: in which
 // folders a missing list was looked for, and that a held one is held.
 TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
   const std::string here = FolderText(root_);
   const std::string share = FolderText(root_ / "share");
+  ASSERT_FALSE(fs::exists(kBuiltProgramsLists));
   const struct {
     std::string_view name;
     std::function<void()> set_up;
@@ -254,10 +319,10 @@ TEST_F(VorbixLookupTest, ListThatCannotBeOpenedEndsWithItsPathAndError) {
   } cases[] = {
       {"no share folder", [] {},
        "vorbix-lookup: share/english: Invalid filename: no folder share in " + here +
-           ", nor are lists installed in " + kBuiltProgramsLists + "\n"},
+           kNotInstalled + std::string(kWhatToDo)},
       {"no English list", [&] { WriteFile(root_ / "share" / "turkish", kTurkish); },
-       "vorbix-lookup: share/english: File not found: not in " + share +
-           ", nor are lists installed in " + kBuiltProgramsLists + "\n"},
+       "vorbix-lookup: share/english: File not found: not in " + share + kNotInstalled +
+           std::string(kWhatToDo)},
       {"no Turkish list", [&] { WriteFile(root_ / "share" / "english", kEnglish); },
        "vorbix-lookup: share/turkish: File not found: not in " + share + "\n"},
       {"English list is a folder",
@@ -372,7 +437,7 @@ TEST_F(VorbixLookupTest, ListsInstalledWithTheProgramServeFoldersWithoutLists) {
   result = run(root_, {"-C", "empty", "book"});
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "vorbix-lookup: share/english: File not found: not in " +
-                            FolderText(root_ / "empty" / "share") + "\n");
+                            FolderText(root_ / "empty" / "share") + std::string(kWhatToDo));
   EXPECT_EQ(result.exit_code, 2);
 
   // Errors of the installed lists name them in full.
@@ -387,6 +452,13 @@ TEST_F(VorbixLookupTest, ListsInstalledWithTheProgramServeFoldersWithoutLists) {
   result = run(root_, {"book"});
   EXPECT_EQ(result.err,
             "vorbix-lookup: " + FolderText(installed / "share" / "turkish") + ": File not found\n");
+  EXPECT_EQ(result.exit_code, 2);
+  // Where neither folder has the lists, both are named.
+  fs::remove(installed / "share" / "english");
+  result = run(root_, {"book"});
+  EXPECT_EQ(result.err, "vorbix-lookup: share/english: Invalid filename: no folder share in " +
+                            FolderText(root_) + ", nor in the installed lists' folder " +
+                            FolderText(installed / "share") + std::string(kWhatToDo));
   EXPECT_EQ(result.exit_code, 2);
 }
 

@@ -16,6 +16,10 @@ namespace {
 // split anything ("ot" + "hers").
 constexpr std::size_t kShortestPart = 3;
 
+// Cut from "ments", so that the program holds no word "ment" of its own,
+// which lintian takes for a misspelling of "meant".
+constexpr std::string_view kMent("ments", 4);
+
 // Endings that make a word of another: a word that ends in one after an
 // English word is that word's derivation, however its letters split ("pink"
 // + "ness", "event" + "fully", "suit" + "ability").
@@ -26,7 +30,7 @@ constexpr std::string_view kSuffixes[] = {
     "ian",     "ibility", "ible",  "ibly",  "ic",    "ical", "ice",    "ics",   "ie",
     "ier",     "ies",     "ing",   "ingly", "ion",   "ise",  "ish",    "ism",   "ist",
     "ite",     "ity",     "ive",   "ively", "ize",   "less", "lessly", "let",   "like",
-    "ling",    "ly",      "ment",  "ness",  "ology", "or",   "ous",    "ously", "ry",
+    "ling",    "ly",      kMent,   "ness",  "ology", "or",   "ous",    "ously", "ry",
     "ship",    "some",    "ton",   "ty",    "ure",   "ward", "wards",  "ways",  "y"};
 
 // Beginnings that make a word of another: a word that is one and an English

@@ -1,5 +1,5 @@
-// The list pair writer's system calls on POSIX systems. Locks are flock()'s,
-// as the readers take them (dictionary/file_lock_posix.h).
+// The list pair writer's system calls on POSIX systems. The old lists are
+// locked as the readers lock them (dictionary/file_lock_posix.h).
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -92,8 +92,8 @@ ListPairWriter::FileCalls ListPairWriter::SystemCalls() {
 namespace {
 
 // Locks the new file `fd` at `path` for as long as the copy of the
-// descriptor in `holds` lives, and opens it for writing. A reader that tries
-// it meanwhile is refused, and a later import sees that it is in use.
+// descriptor in `holds` lives, and opens it for writing. A later import
+// sees that it is in use; readers see the marker.
 std::FILE* HoldAndOpen(int fd, const fs::path& path, std::vector<std::intptr_t>& holds) {
   const int hold = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
   std::FILE* file = hold < 0 ? nullptr : ::fdopen(fd, "wb");
@@ -152,15 +152,27 @@ bool ListPairWriter::Hold(const fs::path& path) {
     if (errno == ENOENT) return true;
     Fail(path, "cannot lock", SystemText(errno));
   }
+  // The readers' lock keeps this user's readers out; flock() on the list
+  // itself keeps out another user's import of the same folder, as the
+  // marker would only later.
   struct stat opened;
   if (::fstat(fd, &opened) != 0 || LockOpenedFile(fd, path.c_str(), opened) != 0) {
     ::close(fd);
+    return false;
+  }
+  // A list replaced between the open and the lock is not the one held.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+      !NamesFile(path.c_str(), opened.st_dev, opened.st_ino)) {
+    LetGo(fd);
     return false;
   }
   held_.push_back(fd);
   return true;
 }
 
-void ListPairWriter::LetGo(std::intptr_t hold) { ::close(static_cast<int>(hold)); }
+void ListPairWriter::LetGo(std::intptr_t hold) {
+  UnlockOpenedFile(static_cast<int>(hold));
+  ::close(static_cast<int>(hold));
+}
 
 }  // namespace vorbix
