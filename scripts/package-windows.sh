@@ -65,7 +65,7 @@ forms=$common/english-forms
 forms_data=()
 mkdir -p "$forms/wordnet"
 for file in index.noun index.verb index.adj index.adv noun.exc verb.exc adj.exc adv.exc \
-  data.noun data.verb data.adj data.adv; do
+  data.noun data.verb data.adj data.adv cntlist.rev; do
   forms_data+=("/usr/share/wordnet/$file:wordnet/$file")
 done
 forms_data+=(/usr/share/dict/american-english:american-english

@@ -56,6 +56,8 @@ MorphologyTexts TinyFormsTexts() {
                                            "| devoid of light  \n"};
   texts.data[3] = {"wordnet/data.adv",
                    std::string(kLicence) + "00000010 02 r 01 happily 0 000 | in a happy way  \n"};
+  texts.sense_counts = {"wordnet/cntlist.rev",
+                        "see%2:39:00:: 1 30\nsaw%1:06:00:: 1 2\nsee%2:31:00:: 2 10\n"};
   texts.spelling_lists.push_back(
       {"american-english",
        "ads\nalbinos\nbared\nbarred\nbook\nbooked\nbooking\nbooks\nboy\nboys\ncutest\nears\n"
@@ -75,6 +77,7 @@ void WriteTinyFormsData(const std::string& folder) {
   for (const NamedText& text : texts.indexes) write(text);
   for (const NamedText& text : texts.exceptions) write(text);
   for (const NamedText& text : texts.data) write(text);
+  write(texts.sense_counts);
   for (const NamedText& text : texts.spelling_lists) write(text);
 }
 

@@ -28,6 +28,7 @@ MorphologyTexts TinyFormsTexts();
 
 // Writes TinyFormsTexts() under `folder` as --forms-data reads it:
 // folder/wordnet/index.noun ..., folder/wordnet/data.noun ...,
+// folder/wordnet/cntlist.rev,
 // folder/american-english,
 // folder/british-english.
 void WriteTinyFormsData(const std::string& folder);

@@ -20,8 +20,11 @@ LineAdditions PlanHyphenatedLines(const std::vector<PlannedLine>& lines, const L
     LineAdditions::Added added{word, {}, {}, line_of.AfterItsBeginnings(word)};
     std::string joined = word;
     joined.erase(std::remove(joined.begin(), joined.end(), '-'), joined.end());
-    if (const std::optional<std::size_t> same = line_of.Find(joined)) {
-      // The dictionary writes it without its hyphens ("wellknown").
+    const std::optional<std::size_t> same = line_of.Find(joined);
+    // The dictionary writes it without its hyphens ("wellknown"), unless
+    // that spelling is another word ("recreate", to amuse, beside
+    // "re-create", to create again).
+    if (same && !sources.morphology->IsJoinedSpellingAnotherWord(word)) {
       added.shown.push_back({*same, ShownAs::kSameLine});
     } else {
       // Two parts of two letters at least: a letter stands for itself

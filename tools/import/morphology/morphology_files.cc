@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <unordered_map>
 
 #include "tools/import/files/import_error.h"
 #include "tools/import/files/text_lines.h"
@@ -136,7 +137,13 @@ std::vector<WordnetLemma> ParseWordnetIndex(std::string_view bytes, char part_of
     if (!pointers || fields.size() - 4 < std::size_t{*pointers} + 3) refuse();
     const std::optional<std::uint32_t> tagged = Count(fields[4 + *pointers + 1]);
     if (!tagged) refuse();
-    lemmas.push_back({std::string(fields[0]), *tagged});
+    WordnetLemma lemma{std::string(fields[0]), *tagged, {}};
+    for (std::size_t i = 4 + *pointers + 2; i < fields.size(); ++i) {
+      const std::optional<std::uint32_t> offset = Count(fields[i]);
+      if (!offset) refuse();
+      lemma.synsets.push_back(*offset);
+    }
+    lemmas.push_back(std::move(lemma));
   });
   if (lemmas.empty()) Refuse(name, 0, "no lemmas in this WordNet index");
   return lemmas;
@@ -160,6 +167,27 @@ WordnetData ParseWordnetData(std::string_view bytes, char part_of_speech, std::s
   });
   if (data.synsets.empty()) Refuse(name, 0, "no synsets in this WordNet data file");
   return data;
+}
+
+std::vector<LemmaUse> ParseLemmaUses(std::string_view bytes, std::string_view name) {
+  std::vector<LemmaUse> uses;
+  std::unordered_map<std::string_view, std::size_t> use_of;
+  ForEachTextLine(bytes, [&](std::string_view line, std::size_t number) {
+    const std::vector<std::string_view> fields = Fields(line);
+    std::uint32_t sense = 0;
+    std::uint32_t count = 0;
+    const std::size_t mark = fields.empty() ? 0 : fields[0].find('%');
+    if (fields.size() != 3 || mark == 0 || mark == std::string_view::npos ||
+        !ParseNumber(fields[1], 10, sense) || !ParseNumber(fields[2], 10, count)) {
+      Refuse(name, number,
+             "not a line of WordNet's sense counts (\"LEMMA%... SENSE_NUMBER TAG_COUNT\")");
+    }
+    const std::string_view lemma = fields[0].substr(0, mark);
+    const auto [place, is_new] = use_of.try_emplace(lemma, uses.size());
+    if (is_new) uses.push_back({std::string(lemma), 0});
+    uses[place->second].count += count;
+  });
+  return uses;
 }
 
 std::vector<IrregularForm> ParseExceptionList(std::string_view bytes, std::string_view name) {

@@ -23,6 +23,9 @@ std::string ReadMorphologyFile(const std::string& path);
 struct WordnetLemma {
   std::string text;
   std::uint32_t tagged_senses = 0;
+  // The offsets of its synsets in the data file of its class: two lemmas
+  // that share one are the same word ("cooperate", "co-operate").
+  std::vector<std::uint32_t> synsets;
 
   friend bool operator==(const WordnetLemma&, const WordnetLemma&) = default;
 };
@@ -53,6 +56,22 @@ std::vector<IrregularForm> ParseExceptionList(std::string_view bytes, std::strin
 // line. Throws ImportError naming `name` and the line for a line that holds a
 // blank, a control byte or nothing, and when the file holds no word.
 std::vector<std::string> ParseSpellingList(std::string_view bytes, std::string_view name);
+
+// How often a lemma's senses stand in WordNet's sense-tagged texts, summed
+// over its senses of every part of speech: how much a word is used ("use":
+// 742, "us": 1).
+struct LemmaUse {
+  std::string lemma;
+  std::uint32_t count = 0;
+
+  friend bool operator==(const LemmaUse&, const LemmaUse&) = default;
+};
+
+// The lemmas of WordNet's cntlist.rev, lines "SENSE_KEY SENSE_NUMBER
+// TAG_COUNT" whose sense key is "LEMMA%...", each lemma once, in the order
+// they first stand. Throws ImportError naming `name` and the line for a line
+// in any other form.
+std::vector<LemmaUse> ParseLemmaUses(std::string_view bytes, std::string_view name);
 
 // The text of a data file with the name that stands in error messages.
 struct NamedText {

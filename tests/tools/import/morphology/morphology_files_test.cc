@@ -43,11 +43,12 @@ TEST(MorphologyFilesTest, WordnetIndex) {
       "  2 Princeton University under the following license.  \n"
       "book n 2 1 @ 2 0 06410904 02870092  \n"
       "ice_cream n 1 2 @ ~ 1 0 07609840  \r\n";
-  EXPECT_EQ(ParseWordnetIndex(index, 'n', "index.noun"),
-            (std::vector<WordnetLemma>{{"book", 0}, {"ice_cream", 0}}));
+  EXPECT_EQ(
+      ParseWordnetIndex(index, 'n', "index.noun"),
+      (std::vector<WordnetLemma>{{"book", 0, {6410904, 2870092}}, {"ice_cream", 0, {7609840}}}));
   // The tagged senses stand after the pointers' symbols, however many.
   EXPECT_EQ(ParseWordnetIndex("lace n 2 3 @ ~ + 2 1 1 2  \nrep n 2 0 2 0 1 2\n", 'n', "index.noun"),
-            (std::vector<WordnetLemma>{{"lace", 1}, {"rep", 0}}));
+            (std::vector<WordnetLemma>{{"lace", 1, {1, 2}}, {"rep", 0, {1, 2}}}));
   // A verb index is no noun index, and a line of one field is no index line.
   EXPECT_EQ(ErrorOf([] { ParseWordnetIndex("book n 2 1 @ 2 0 06410904  \n", 'v', "index.verb"); }),
             "index.verb:1: not a line of a WordNet index of part of speech 'v' (\"LEMMA v SYNSETS "
@@ -57,8 +58,9 @@ TEST(MorphologyFilesTest, WordnetIndex) {
   const std::string kNotNoun =
       ": not a line of a WordNet index of part of speech 'n' (\"LEMMA n SYNSETS POINTERS "
       "[SYMBOL...] SENSES TAGGED OFFSET...\")";
-  for (const char* line : {"book", "book n 1", "book n 2 1 @ 2 0", "book n 2 2 @ 2 0 06410904",
-                           "book n 2 x @ 2 0 06410904", "book n 2 1 @ 2 -1 06410904"}) {
+  for (const char* line :
+       {"book", "book n 1", "book n 2 1 @ 2 0", "book n 2 2 @ 2 0 06410904",
+        "book n 2 x @ 2 0 06410904", "book n 2 1 @ 2 -1 06410904", "book n 2 1 @ 2 0 0641090x"}) {
     EXPECT_EQ(ErrorOf([line] {
                 ParseWordnetIndex("book n 2 1 @ 2 0 06410904\n" + std::string(line) + "\n", 'n',
                                   "index.noun");
@@ -82,6 +84,18 @@ TEST(MorphologyFilesTest, ExceptionList) {
             "verb.exc:2: not a line of a WordNet exception list (\"FORM BASE [BASE...]\")");
   EXPECT_EQ(ErrorOf([] { ParseExceptionList("took take\n\n", "verb.exc"); }),
             "verb.exc:2: not a line of a WordNet exception list (\"FORM BASE [BASE...]\")");
+}
+
+TEST(MorphologyFilesTest, SenseCountsAreSummedForEachLemma) {
+  EXPECT_EQ(ParseLemmaUses("use%2:34:01:: 1 624\nus%1:15:00:: 1 1\r\nuse%1:04:00:: 1 118\n",
+                           "cntlist.rev"),
+            (std::vector<LemmaUse>{{"use", 742}, {"us", 1}}));
+  for (const char* bad : {"use 1 624", "%1:04:00:: 1 2", "use%1:04:00:: 1", "use%1:04:00:: 1 x",
+                          "use%1:04:00:: 1 2 3"}) {
+    EXPECT_EQ(ErrorOf([bad] { ParseLemmaUses("us%1:15:00:: 1 1\n" + std::string(bad), "cnt"); }),
+              "cnt:2: not a line of WordNet's sense counts (\"LEMMA%... SENSE_NUMBER TAG_COUNT\")")
+        << bad;
+  }
 }
 
 TEST(MorphologyFilesTest, SpellingList) {
