@@ -12,14 +12,20 @@ constexpr std::string_view kLicence =
     "  1 This software and database is being provided to you, the LICENSEE, by  \n";
 
 std::string IndexOf(char part_of_speech, std::initializer_list<std::string_view> lemmas) {
-  std::string text(kLicence);
-  for (const std::string_view lemma : lemmas) {
-    text.append(lemma).append(1, ' ').append(1, part_of_speech).append(" 1 0 1 0 00001740  \n");
-  }
-  return text;
+  return WordnetIndex(part_of_speech, lemmas);
 }
 
 }  // namespace
+
+std::string WordnetIndex(char part_of_speech, std::initializer_list<std::string_view> lemmas,
+                         int tagged_senses) {
+  std::string text(kLicence);
+  for (const std::string_view lemma : lemmas) {
+    text.append(lemma).append(1, ' ').append(1, part_of_speech).append(" 1 0 1 ");
+    text.append(std::to_string(tagged_senses)).append(" 00001740  \n");
+  }
+  return text;
+}
 
 MorphologyTexts TinyFormsTexts() {
   MorphologyTexts texts;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/import/lines/part_sense.h"
 #include "tools/import/lines/text_index.h"
 #include "tools/import/morphology/english_morphology.h"
 #include "tools/import/morphology/inflection_rules.h"
@@ -123,8 +124,8 @@ struct CompoundSplit {
 // an ending or beginning, and no British spelling.
 std::optional<CompoundSplit> SplitCompound(std::string_view word,
                                            const std::vector<PlannedLine>& lines,
-                                           const TextIndex& line_of,
-                                           const EnglishMorphology& morphology) {
+                                           const TextIndex& line_of, const LineSources& sources) {
+  const EnglishMorphology& morphology = *sources.morphology;
   if (!IsPlainWord(word) || line_of.Find(word) || !morphology.IsListedSpelling(word)) {
     return std::nullopt;
   }
@@ -157,6 +158,14 @@ std::optional<CompoundSplit> SplitCompound(std::string_view word,
       IsBritishSpelling(word, morphology)) {
     return std::nullopt;
   }
+  // Nor does the name of an animal or a plant whose last part is no kind of
+  // it ("butter" + "fly"), nor a part that is only an abbreviation or an
+  // archaic form.
+  if (morphology.IsMisleadingName(word, word.substr(only->at))) return std::nullopt;
+  if (!GivesPartSense(lines[only->first], sources.data) ||
+      !GivesPartSense(lines[only->second], sources.data)) {
+    return std::nullopt;
+  }
   return only;
 }
 
@@ -175,7 +184,7 @@ LineAdditions PlanCompoundLines(const std::vector<PlannedLine>& lines, const Lin
   std::sort(words.begin(), words.end());
   const TextIndex line_of(lines);
   for (const std::string_view word : words) {
-    const std::optional<CompoundSplit> split = SplitCompound(word, lines, line_of, morphology);
+    const std::optional<CompoundSplit> split = SplitCompound(word, lines, line_of, sources);
     if (!split) continue;
     additions.added.push_back(
         {std::string(word),

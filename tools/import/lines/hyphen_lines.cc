@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/import/lines/part_sense.h"
 #include "tools/import/lines/text_index.h"
 #include "tools/import/morphology/english_morphology.h"
 
@@ -39,6 +40,14 @@ LineAdditions PlanHyphenatedLines(const std::vector<PlannedLine>& lines, const L
       const std::optional<std::size_t> first_line = line_of.Find(first);
       const std::optional<std::size_t> second_line = line_of.Find(second);
       if (!first_line || !second_line) continue;
+      // The parts of an animal's or a plant's name mislead unless the last
+      // is a kind of it ("ash-key", a fruit; not "tree-frog"), and so does a
+      // part that is only an abbreviation or an archaic form.
+      if (sources.morphology->IsMisleadingName(word, second)) continue;
+      if (!GivesPartSense(lines[*first_line], sources.data) ||
+          !GivesPartSense(lines[*second_line], sources.data)) {
+        continue;
+      }
       added.shown = {{*first_line, ShownAs::kPartLine}, {*second_line, ShownAs::kPartLine}};
     }
     additions.added.push_back(std::move(added));

@@ -5,24 +5,12 @@
 #include <cstdint>
 
 #include "tools/import/dictd/entry_text.h"
+#include "tools/import/lines/part_sense.h"
 
 namespace vorbix {
 namespace {
 
 constexpr std::string_view kPartSeparator = " + ";
-
-// The first sense of what a line shows, up to its second numbered sense or
-// its next entry, with " …" where more follows: a compound's parts are read
-// together ("every: 1. her, her bir … + thing: 1. şey …"), and their whole
-// entries, twice over with the capitals, would make the Turkish list half as
-// long again.
-std::string FirstSense(std::string_view text) {
-  const std::size_t end = std::min(text.find("; 2. "), text.find(kEntrySeparator));
-  if (end == std::string_view::npos) return std::string(text);
-  std::string first(text.substr(0, end));
-  first += " \xE2\x80\xA6";
-  return first;
-}
 
 class Texts {
  public:
@@ -57,7 +45,10 @@ class Texts {
       // + day: ...".
       bool after_part = false;
       for (const ShownLine& shown : line.shown) {
-        std::string part = Part(shown);
+        const PartPlace place = after_part                                    ? PartPlace::kLater
+                                : line.english.find('-') == std::string::npos ? PartPlace::kPrefix
+                                                                              : PartPlace::kFirst;
+        std::string part = Part(shown, place);
         if (part.empty()) continue;
         const bool is_part = shown.as == ShownAs::kPartLine;
         if (is_part && after_part) {
@@ -82,7 +73,7 @@ class Texts {
  private:
   enum class State : std::uint8_t { kNone, kMaking, kDone };
 
-  std::string Part(const ShownLine& shown) {
+  std::string Part(const ShownLine& shown, PartPlace place) {
     const std::string& head = lines_[shown.line].english;
     switch (shown.as) {
       case ShownAs::kHeadAndEntries:
@@ -98,8 +89,10 @@ class Texts {
         return whole.empty() ? std::string() : "\xE2\x89\x88 " + head + ": " + whole;
       }
       case ShownAs::kPartLine: {
-        const std::string& whole = Whole(shown.line);
-        return whole.empty() ? std::string() : head + ": " + FirstSense(whole);
+        // A word's own entries, where it has them, not those of the words it
+        // is a form of too ("rose", not "rise").
+        const std::string& whole = own_[shown.line].empty() ? Whole(shown.line) : own_[shown.line];
+        return whole.empty() ? std::string() : head + ": " + PartSense(whole, place);
       }
     }
     return {};

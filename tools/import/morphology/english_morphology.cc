@@ -173,7 +173,12 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
   for (LemmaUse& use : ParseLemmaUses(texts.sense_counts.bytes, texts.sense_counts.name)) {
     morphology.uses_.emplace(std::move(use.lemma), use.count);
   }
-  morphology.derivations_ = Derivations::Parse(texts.data);
+  std::array<WordnetData, 4> files;
+  for (std::size_t i = 0; i < 4; ++i) {
+    files[i] = ParseWordnetData(texts.data[i].bytes, kPartOfSpeech[i], texts.data[i].name);
+  }
+  morphology.derivations_ = Derivations::FromData(files, texts.data);
+  morphology.living_things_ = LivingThings::FromData(files);
   return morphology;
 }
 
@@ -195,6 +200,10 @@ bool EnglishMorphology::IsJoinedSpellingAnotherWord(std::string_view hyphenated)
   // the other ("recreated").
   return IsFormOfOneOf(
       hyphenated, [this](const std::string& base) { return joined_other_words_.contains(base); });
+}
+
+bool EnglishMorphology::IsMisleadingName(std::string_view word, std::string_view last_part) const {
+  return living_things_.IsName(word) && !living_things_.IsKindOf(word, last_part);
 }
 
 bool EnglishMorphology::IsListedSpelling(std::string_view word) const {

@@ -11,6 +11,7 @@
 
 #include "tools/import/morphology/derivations.h"
 #include "tools/import/morphology/inflection_rules.h"
+#include "tools/import/morphology/living_things.h"
 #include "tools/import/morphology/morphology_files.h"
 
 namespace vorbix {
@@ -129,6 +130,12 @@ class EnglishMorphology {
   // ("re-created").
   bool IsJoinedSpellingAnotherWord(std::string_view hyphenated) const;
 
+  // Whether `word` names an animal or a plant only, as WordNet knows it, and
+  // `last_part`, the last of the parts it splits into, names no kind of thing
+  // that it is (LivingThings): "dragonfly", "foxglove", "ash-key" (a fruit),
+  // not "honeybee" or "sunflower".
+  bool IsMisleadingName(std::string_view word, std::string_view last_part) const;
+
   // The words of the spelling lists, and whether `word` is one of them.
   const std::unordered_set<std::string>& ListedSpellings() const { return spellings_; }
   bool IsListedSpelling(std::string_view word) const;
@@ -184,6 +191,7 @@ class EnglishMorphology {
   // Every irregular form, of any word.
   std::unordered_set<std::string> irregular_forms_;
   Derivations derivations_;
+  LivingThings living_things_;
 };
 
 }  // namespace vorbix

@@ -64,6 +64,7 @@ std::string_view ParseSynsetLine(std::string_view line, char part_of_speech, std
   const bool same_part = fields[2] == std::string_view(&part_of_speech, 1) ||
                          (part_of_speech == 'a' && fields[2] == "s");
   if (!same_part) return "a synset of another part of speech";
+  if (!ParseNumber(fields[1], 10, synset.lex_file)) return "no synset's lexicographer file";
   const std::size_t pointers_at = 4 + 2 * word_count;
   std::size_t pointer_count = 0;
   if (word_count == 0 || fields.size() <= pointers_at ||
@@ -89,6 +90,9 @@ std::string_view ParseSynsetLine(std::string_view line, char part_of_speech, std
     if (!ParseNumber(pointer[1], 10, derivation.target_offset) || !IsPartOfSpeech(pointer[2]) ||
         pointer[3].size() != 4 || !ParseNumber(pointer[3], 16, words)) {
       return "a pointer that is not \"SYMBOL OFFSET PART SOURCE_TARGET\"";
+    }
+    if ((pointer[0] == "@" || pointer[0] == "@i") && part_of_speech == 'n' && pointer[2] == "n") {
+      data.hypernyms.push_back({data.synsets.size(), derivation.target_offset});
     }
     if (pointer[0] != "+") continue;
     derivation.source_word = words >> 8;

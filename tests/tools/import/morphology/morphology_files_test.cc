@@ -140,6 +140,20 @@ TEST(MorphologyFilesTest, WordnetData) {
       "data.verb");
   EXPECT_EQ(verbs.words, (std::vector<std::string_view>{"win"}));
   EXPECT_EQ(verbs.derivations.size(), 1u);
+  EXPECT_EQ(verbs.synsets[0].lex_file, 29u);
+  EXPECT_TRUE(verbs.hypernyms.empty());
+
+  // A noun's hypernyms, of an instance too, to nouns only.
+  const WordnetData nouns = ParseWordnetData(
+      "00000030 05 n 01 bee 0 003 @ 00000020 n 0000 + 00000040 v 0101 ~ 00000050 n 0000 | an "
+      "insect  \n00000060 18 n 01 darwin 0 001 @i 00000070 n 0000 | a naturalist  \n",
+      'n', "data.noun");
+  EXPECT_EQ(nouns.synsets[0].lex_file, 5u);
+  ASSERT_EQ(nouns.hypernyms.size(), 2u);
+  EXPECT_EQ(nouns.hypernyms[0].synset, 0u);
+  EXPECT_EQ(nouns.hypernyms[0].target_offset, 20u);
+  EXPECT_EQ(nouns.hypernyms[1].synset, 1u);
+  EXPECT_EQ(nouns.hypernyms[1].target_offset, 70u);
 }
 
 TEST(MorphologyFilesTest, MalformedWordnetDataIsNamedWithItsLine) {
@@ -151,6 +165,7 @@ TEST(MorphologyFilesTest, MalformedWordnetDataIsNamedWithItsLine) {
       {"00000020 03 v 01 walk 0 000 | go  \n", "a synset of another part of speech"},
       {"0000002x 03 n 01 walk 0 000 | go  \n", "no synset's offset and word count"},
       {"00000020 03 n\n", "no synset's offset and word count"},
+      {"00000020 0x n 01 walk 0 000 | go  \n", "no synset's lexicographer file"},
       {"00000020 03 n 02 walk 0 000 | go  \n",
        "not as many words as the synset's count, and their pointers' count"},
       {"00000020 03 n 00 000 | go  \n",

@@ -1,0 +1,48 @@
+#ifndef VORBIX_TOOLS_IMPORT_LINES_PART_SENSE_H_
+#define VORBIX_TOOLS_IMPORT_LINES_PART_SENSE_H_
+
+#include <string>
+#include <string_view>
+
+#include "tools/import/lines/planned_line.h"
+
+namespace vorbix {
+
+// Where a part stands in the word it is part of: first in a closed
+// compound (where English writes prefixes: "overeager"), before a hyphen,
+// or after another part.
+enum class PartPlace { kPrefix, kFirst, kLater };
+
+// What a compound's or hyphenated word's part shows of all that its line
+// shows (`text`, entries joined by " | "): the senses that tell what the
+// part means in a word, briefly.
+//
+// Of the line's entries, an abbreviation's, an archaic form's and a mere
+// reference to another word's are left out ("bee": "(kıs.) Bachelor of …";
+// "art": "(eski.) (sen) -sin"; "baulk": "(bak.) balk."), and so is an
+// affix's but for the first part ("re-create": "re: (önek) geri …"); the
+// first part of a closed compound shows its affix's entry where it has one
+// ("overeager": "over: (önek) üstün …"). Of the others left, the one of the
+// most numbered senses, and of those the
+// longest: a word's main entry as dictionaries write it, rather than the
+// first ("top": "üst, tepe", not "topaç"; "rail": "tırabzan", not "sövüp
+// saymak"; "tie": "bağ, düğüm", not "in with ..."). Of that entry, its
+// numbered senses from the first until they hold kPartSenseBytes, up to the
+// first full stop, after which the dictionary's phrases follow ("day": "1.
+// gündüz; 2. gün; 3. zaman, devir."), with " …" where more follows. A text
+// with no entry left shows its first entry so.
+std::string PartSense(std::string_view text, PartPlace place);
+
+// How many bytes of senses a part shows at least, when it has them: "1.
+// üst, tepe; 2. zirve, doruk" rather than "1. üst, tepe" alone.
+inline constexpr std::size_t kPartSenseBytes = 24;
+
+// Whether `line`, whose entries' texts lie in `data`, gives a part a sense
+// (PartSense()) that is no abbreviation's, archaic form's or reference's: a
+// line of its own entries with one such, or a line that shows other lines (a
+// form's).
+bool GivesPartSense(const PlannedLine& line, std::string_view data);
+
+}  // namespace vorbix
+
+#endif  // VORBIX_TOOLS_IMPORT_LINES_PART_SENSE_H_
