@@ -62,14 +62,19 @@ std::size_t SenseCount(std::string_view entry) {
 // Where the first sentence of `senses` ends before `end`: the dictionary's
 // phrases follow a sense after its full stop ("3. zaman, devir. day after
 // day ..."). The stop of a sense number ("2. "), of a label in parentheses
-// ("(k. dili)") and one before any word ("1. . esmer") ends none.
-std::size_t EndOfSentence(std::string_view senses, std::size_t end) {
+// ("(k. dili)") and one before any word ("1. . esmer") ends none. With
+// `first_clause`, up to its first comma or colon ("1. mühür, damga": "1.
+// mühür").
+std::size_t EndOfSentence(std::string_view senses, std::size_t end, bool first_clause) {
   int depth = 0;
   bool words = false;
   for (std::size_t at = 0; at + 1 < end; ++at) {
     const char c = senses[at];
     if (c == '(') ++depth;
     if (c == ')' && depth > 0) --depth;
+    if (first_clause && (c == ',' || c == ':') && senses[at + 1] == ' ' && depth == 0 && words) {
+      return at;
+    }
     if (c != '.' || senses[at + 1] != ' ') {
       if (depth == 0 && c != ' ' && c != ';' && c != ')' && !IsDigit(c)) words = true;
       continue;
@@ -83,29 +88,48 @@ std::size_t EndOfSentence(std::string_view senses, std::size_t end) {
 
 std::string PartSense(std::string_view text, PartPlace place) {
   const std::vector<std::string_view> entries = Entries(text);
-  std::string_view chosen;
-  std::size_t chosen_senses = 0;
+  std::vector<std::string_view> kept;
+  std::size_t main = 0;
+  std::size_t main_senses = 0;
+  bool prefix = false;
   for (const std::string_view entry : entries) {
     if (TellsNothing(entry)) continue;
     const bool is_affix = KindOfEntry(entry) == EntryKind::kAffix;
     if (is_affix && place == PartPlace::kLater) continue;
-    if (is_affix && place == PartPlace::kPrefix) {
-      chosen = entry;
+    const std::size_t senses = SenseCount(entry);
+    if (!prefix &&
+        (kept.empty() || (is_affix && place == PartPlace::kPrefix) || senses > main_senses ||
+         (senses == main_senses && entry.size() > kept[main].size()))) {
+      main = kept.size();
+      main_senses = senses;
+      prefix = is_affix && place == PartPlace::kPrefix;
+    }
+    kept.push_back(entry);
+  }
+  if (kept.empty()) kept.push_back(entries.front());
+  // The main entry, then the first sense of as many others.
+  std::string sense;
+  bool more = kept.size() < entries.size();
+  auto add = [&](std::string_view entry, std::size_t bytes) {
+    std::size_t end = NextSense(entry, 0);
+    while (end < bytes && end < entry.size()) end = NextSense(entry, end + 2);
+    end = EndOfSentence(entry, end, bytes == 0);
+    if (!sense.empty()) sense += kEntrySeparator;
+    sense += entry.substr(0, end);
+    more = more || end < entry.size();
+  };
+  add(kept[main], kPartSenseBytes);
+  std::size_t others = 0;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (i == main) continue;
+    if (others == kOtherPartEntries) {
+      more = true;
       break;
     }
-    const std::size_t senses = SenseCount(entry);
-    if (chosen.empty() || senses > chosen_senses ||
-        (senses == chosen_senses && entry.size() > chosen.size())) {
-      chosen = entry;
-      chosen_senses = senses;
-    }
+    add(kept[i], 0);
+    ++others;
   }
-  if (chosen.empty()) chosen = entries.front();
-  std::size_t end = NextSense(chosen, 0);
-  while (end < kPartSenseBytes && end < chosen.size()) end = NextSense(chosen, end + 2);
-  end = EndOfSentence(chosen, end);
-  std::string sense(chosen.substr(0, end));
-  if (end < chosen.size() || entries.size() > 1) sense += kMore;
+  if (more) sense += kMore;
   return sense;
 }
 

@@ -22,20 +22,27 @@ enum class PartPlace { kPrefix, kFirst, kLater };
 // "art": "(eski.) (sen) -sin"; "baulk": "(bak.) balk."), and so is an
 // affix's but for the first part ("re-create": "re: (önek) geri …"); the
 // first part of a closed compound shows its affix's entry where it has one
-// ("overeager": "over: (önek) üstün …"). Of the others left, the one of the
-// most numbered senses, and of those the
-// longest: a word's main entry as dictionaries write it, rather than the
-// first ("top": "üst, tepe", not "topaç"; "rail": "tırabzan", not "sövüp
-// saymak"; "tie": "bağ, düğüm", not "in with ..."). Of that entry, its
+// ("overeager": "over: (önek) üstün …"). Else of the entries left, the one
+// of the most numbered senses, and of those the longest, is the main one,
+// as dictionaries write it but rarely put it first ("top": "üst, tepe", not
+// "topaç"; "rail": "tırabzan", not "sövüp saymak"; "tie": "bağ, düğüm", not
+// "in with ..."). The part shows first that entry's
 // numbered senses from the first until they hold kPartSenseBytes, up to the
 // first full stop, after which the dictionary's phrases follow ("day": "1.
-// gündüz; 2. gün; 3. zaman, devir."), with " …" where more follows. A text
-// with no entry left shows its first entry so.
+// gündüz; 2. gün; 3. zaman, devir."); then the first sense of each other
+// entry left, up to its first comma or colon and up to kOtherPartEntries of
+// them, so that a reader can tell which the word means ("tip": "… yatırmak
+// | 1. uç" of "fingertip"; "seal": "… mühür | 1. ayıbalığı" of "sealskin");
+// all joined by " | ", with " …" where
+// more follows. A text with no entry left shows its first entry so.
 std::string PartSense(std::string_view text, PartPlace place);
 
 // How many bytes of senses a part shows at least, when it has them: "1.
 // üst, tepe; 2. zirve, doruk" rather than "1. üst, tepe" alone.
 inline constexpr std::size_t kPartSenseBytes = 24;
+
+// How many entries besides its main one a part shows the first sense of.
+inline constexpr std::size_t kOtherPartEntries = 2;
 
 // Whether `line`, whose entries' texts lie in `data`, gives a part a sense
 // (PartSense()) that is no abbreviation's, archaic form's or reference's: a
