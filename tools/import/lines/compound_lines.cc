@@ -124,7 +124,8 @@ struct CompoundSplit {
 // an ending or beginning, and no British spelling.
 std::optional<CompoundSplit> SplitCompound(std::string_view word,
                                            const std::vector<PlannedLine>& lines,
-                                           const TextIndex& line_of, const LineSources& sources) {
+                                           const TextIndex& line_of, const LineSources& sources,
+                                           PartSenses& part_senses) {
   const EnglishMorphology& morphology = *sources.morphology;
   if (!IsPlainWord(word) || line_of.Find(word) || !morphology.IsListedSpelling(word)) {
     return std::nullopt;
@@ -162,8 +163,7 @@ std::optional<CompoundSplit> SplitCompound(std::string_view word,
   // it ("butter" + "fly"), nor a part that is only an abbreviation or an
   // archaic form.
   if (morphology.IsMisleadingName(word, word.substr(only->at))) return std::nullopt;
-  if (!GivesPartSense(lines[only->first], sources.data) ||
-      !GivesPartSense(lines[only->second], sources.data)) {
+  if (!part_senses.Gives(only->first) || !part_senses.Gives(only->second)) {
     return std::nullopt;
   }
   return only;
@@ -183,8 +183,10 @@ LineAdditions PlanCompoundLines(const std::vector<PlannedLine>& lines, const Lin
                                       morphology.ListedSpellings().end());
   std::sort(words.begin(), words.end());
   const TextIndex line_of(lines);
+  PartSenses part_senses(lines, sources.data);
   for (const std::string_view word : words) {
-    const std::optional<CompoundSplit> split = SplitCompound(word, lines, line_of, sources);
+    const std::optional<CompoundSplit> split =
+        SplitCompound(word, lines, line_of, sources, part_senses);
     if (!split) continue;
     additions.added.push_back(
         {std::string(word),

@@ -16,6 +16,7 @@ LineAdditions PlanHyphenatedLines(const std::vector<PlannedLine>& lines, const L
   LineAdditions additions;
   additions.origin = LineOrigin::kHyphenated;
   const TextIndex line_of(lines);
+  PartSenses part_senses(lines, sources.data);
   for (const std::string& word : sources.morphology->HyphenatedLemmas()) {
     if (line_of.Find(word)) continue;
     LineAdditions::Added added{word, {}, {}, line_of.AfterItsBeginnings(word)};
@@ -44,8 +45,7 @@ LineAdditions PlanHyphenatedLines(const std::vector<PlannedLine>& lines, const L
       // is a kind of it ("ash-key", a fruit; not "tree-frog"), and so does a
       // part that is only an abbreviation or an archaic form.
       if (sources.morphology->IsMisleadingName(word, second)) continue;
-      if (!GivesPartSense(lines[*first_line], sources.data) ||
-          !GivesPartSense(lines[*second_line], sources.data)) {
+      if (!part_senses.Gives(*first_line) || !part_senses.Gives(*second_line)) {
         continue;
       }
       added.shown = {{*first_line, ShownAs::kPartLine}, {*second_line, ShownAs::kPartLine}};

@@ -1,8 +1,11 @@
 #ifndef VORBIX_TOOLS_IMPORT_LINES_PART_SENSE_H_
 #define VORBIX_TOOLS_IMPORT_LINES_PART_SENSE_H_
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/import/lines/planned_line.h"
 
@@ -49,6 +52,25 @@ inline constexpr std::size_t kOtherPartEntries = 2;
 // line of its own entries with one such, or a line that shows other lines (a
 // form's).
 bool GivesPartSense(const PlannedLine& line, std::string_view data);
+
+// GivesPartSense() of the lines of a plan, each line's answer found once: a
+// part such as "self" or "one" stands in hundreds of words.
+class PartSenses {
+ public:
+  PartSenses(const std::vector<PlannedLine>& lines, std::string_view data)
+      : lines_(lines), data_(data), known_(lines.size(), kUnknown) {}
+
+  bool Gives(std::size_t line) {
+    if (known_[line] == kUnknown) known_[line] = GivesPartSense(lines_[line], data_) ? 1 : 0;
+    return known_[line] == 1;
+  }
+
+ private:
+  static constexpr std::int8_t kUnknown = -1;
+  const std::vector<PlannedLine>& lines_;
+  std::string_view data_;
+  std::vector<std::int8_t> known_;
+};
 
 }  // namespace vorbix
 
