@@ -89,9 +89,11 @@ class Texts {
         return whole.empty() ? std::string() : "\xE2\x89\x88 " + head + ": " + whole;
       }
       case ShownAs::kPartLine: {
-        // A word's own entries, where it has them, not those of the words it
-        // is a form of too ("rose", not "rise").
-        const std::string& whole = own_[shown.line].empty() ? Whole(shown.line) : own_[shown.line];
+        // A word's own entries, where they tell something, not those of the
+        // words it is a form of too ("rose", not "rise"; but "known", whose
+        // own is "(bak.) know", shows know's).
+        const std::string& own = own_[shown.line];
+        const std::string& whole = TellsSomething(own) ? own : Whole(shown.line);
         return whole.empty() ? std::string() : head + ": " + PartSense(whole, place);
       }
     }

@@ -133,8 +133,15 @@ std::string PartSense(std::string_view text, PartPlace place) {
   return sense;
 }
 
+bool TellsSomething(std::string_view text) {
+  if (text.empty()) return false;
+  const std::vector<std::string_view> entries = Entries(text);
+  return std::any_of(entries.begin(), entries.end(),
+                     [](std::string_view entry) { return !TellsNothing(entry); });
+}
+
 bool GivesPartSense(const PlannedLine& line, std::string_view data) {
-  if (line.entries.empty()) return true;
+  if (line.entries.empty() || !line.shown.empty()) return true;
   return std::any_of(line.entries.begin(), line.entries.end(), [&](const IndexEntry* entry) {
     return !TellsNothing(
         FlattenEntryText(data.substr(entry->offset, entry->length), entry->headword));

@@ -47,10 +47,15 @@ inline constexpr std::size_t kPartSenseBytes = 24;
 // How many entries besides its main one a part shows the first sense of.
 inline constexpr std::size_t kOtherPartEntries = 2;
 
+// Whether any of the entries of `text` (joined by " | ") tells what a part
+// means: is no abbreviation's, archaic form's or reference's; an empty text
+// tells nothing.
+bool TellsSomething(std::string_view text);
+
 // Whether `line`, whose entries' texts lie in `data`, gives a part a sense
 // (PartSense()) that is no abbreviation's, archaic form's or reference's: a
 // line of its own entries with one such, or a line that shows other lines (a
-// form's).
+// form's; "known", whose own entry is "(bak.) know", shows know's too).
 bool GivesPartSense(const PlannedLine& line, std::string_view data);
 
 // GivesPartSense() of the lines of a plan, each line's answer found once: a

@@ -39,13 +39,14 @@ MorphologyTexts Texts() {
   texts.data[0] = {"wordnet/data.noun", std::string(kNouns)};
   texts.indexes[0] = {
       "wordnet/index.noun",
-      test::WordnetIndex('n',
-                         {"art", "ash", "ash-key", "bee", "dragon", "dragonfly", "fly", "frog",
-                          "honey", "honeybee", "key", "odonate", "rose", "rosewood", "samara",
-                          "tree", "tree-frog", "wood", "work"},
-                         1)};
-  texts.indexes[1] = {"wordnet/index.verb", test::WordnetIndex('v', {"rise", "work"}, 1)};
-  texts.exceptions[1] = {"wordnet/verb.exc", "rose rise\n"};
+      test::WordnetIndex(
+          'n', {"art",      "ash",    "ash-key", "baulk-line", "bee",  "dragon",  "dragonfly",
+                "fly",      "frog",   "honey",   "honeybee",   "key",  "odonate", "rose",
+                "rosewood", "samara", "tree",    "tree-frog",  "wood", "work"},
+          1)};
+  texts.indexes[1] = {"wordnet/index.verb", test::WordnetIndex('v', {"know", "rise", "work"}, 1)};
+  texts.indexes[2] = {"wordnet/index.adj", test::WordnetIndex('a', {"well-known"}, 1)};
+  texts.exceptions[1] = {"wordnet/verb.exc", "known know\nrose rise\n"};
   texts.spelling_lists = {{"american-english", "artwork\ndragonfly\nhoneybee\nrosewood\n"},
                           {"british-english", "honeybee\n"}};
   return texts;
@@ -55,15 +56,20 @@ TEST(PartLinesTest, NoPartsThatMisleadAndEachPartAsItsOwnWord) {
   const EnglishMorphology morphology = EnglishMorphology::Parse(Texts());
   const test::DictdBuilder dict = test::WordsDictionary({{"art", "(eski.) (sen) -sin"},
                                                          {"ash", "kül"},
+                                                         {"baulk", "(bak.) balk."},
                                                          {"bee", "arı"},
                                                          {"dragon", "ejderha"},
                                                          {"fly", "sinek"},
                                                          {"frog", "kurbağa"},
                                                          {"honey", "bal"},
                                                          {"key", "anahtar"},
+                                                         {"know", "bilmek"},
+                                                         {"known", "(bak.) know."},
+                                                         {"line", "çizgi"},
                                                          {"rise", "yükselmek"},
                                                          {"rose", "gül"},
                                                          {"tree", "ağaç"},
+                                                         {"well", "iyi"},
                                                          {"wood", "tahta"},
                                                          {"work", "iş"}});
   LineKinds kinds = test::kHeadsOnly;
@@ -76,8 +82,12 @@ TEST(PartLinesTest, NoPartsThatMisleadAndEachPartAsItsOwnWord) {
            // It names none: a dragon's fly, a key of ash.
            {"dragonfly", std::nullopt},
            {"ash-key", std::nullopt},
-           // "art" is only the archaic "thou art" here.
+           // "art" is only the archaic "thou art" here, "baulk" only sends
+           // the reader to "balk".
            {"artwork", std::nullopt},
+           {"baulk-line", std::nullopt},
+           // "known" sends the reader to "know", and shows know's entry.
+           {"well-known", "well: 1. iyi + known: know: 1. bilmek …"},
            // The rose, not the past of "rise" that the line shows after it.
            {"rose", "1. gül | rise: 1. yükselmek"},
            {"rosewood", "rose: 1. gül + wood: 1. tahta"},
