@@ -48,10 +48,10 @@ std::string FileBytes(const std::filesystem::path& path) {
 
 // The files of the forms' data, as --forms-data reads them from a folder.
 constexpr const char* kFormsFiles[] = {
-    "wordnet/index.noun", "wordnet/index.verb", "wordnet/index.adj", "wordnet/index.adv",
-    "wordnet/noun.exc",   "wordnet/verb.exc",   "wordnet/adj.exc",   "wordnet/adv.exc",
-    "wordnet/data.noun",  "wordnet/data.verb",  "wordnet/data.adj",  "wordnet/data.adv",
-    "american-english",   "british-english"};
+    "wordnet/index.noun",  "wordnet/index.verb", "wordnet/index.adj", "wordnet/index.adv",
+    "wordnet/noun.exc",    "wordnet/verb.exc",   "wordnet/adj.exc",   "wordnet/adv.exc",
+    "wordnet/data.noun",   "wordnet/data.verb",  "wordnet/data.adj",  "wordnet/data.adv",
+    "wordnet/cntlist.rev", "american-english",   "british-english"};
 
 // Whether every English line of the lists in `plain`, typed whole, shows in
 // the lists of `with_added` a Turkish line that begins with the one it shows

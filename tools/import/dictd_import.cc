@@ -95,17 +95,6 @@ ImportSummary EmitLines(const DictdIndex& index, std::string_view data, const Li
   return summary;
 }
 
-// WordNet's tag counts beside its other files, when they are there: older
-// copies of the forms' data lack them, and the entries then keep the
-// dictionary's order within their kind.
-std::optional<WordClassUse> ReadWordClassUse(const std::string& wordnet_folder) {
-  const std::string path =
-      PathText(Utf8Path(wordnet_folder) / Utf8Path(std::string(kTagCountFile)));
-  std::error_code ignored;
-  if (!fs::exists(Utf8Path(path), ignored)) return std::nullopt;
-  return WordClassUse::Parse(ReadMorphologyFile(path), path);
-}
-
 }  // namespace
 
 std::string DefaultDictPath(const std::string& index_path) {
@@ -137,11 +126,7 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
   const std::string data = ReadDictData(dict_path, needed, read_progress);
   CheckRanges(index, data.size(), index_path, dict_path);
   std::optional<EnglishMorphology> morphology;
-  std::optional<WordClassUse> word_use;
-  if (request.forms) {
-    morphology = EnglishMorphology::Parse(ReadMorphologyTexts(*request.forms));
-    word_use = ReadWordClassUse(request.forms->wordnet_folder);
-  }
+  if (request.forms) morphology = EnglishMorphology::Parse(ReadMorphologyTexts(*request.forms));
 
   LineKinds kinds;
   kinds.morphology = morphology ? &*morphology : nullptr;
@@ -150,7 +135,7 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
   kinds.apostrophes = request.apostrophes;
   kinds.capitals = request.capitals;
   kinds.text.pronunciations = request.pronunciations;
-  kinds.text.word_use = word_use ? &*word_use : nullptr;
+  kinds.text.word_use = morphology ? &morphology->WordUse() : nullptr;
   writer.Open();
   const ImportSummary summary = EmitLines(
       index, data,

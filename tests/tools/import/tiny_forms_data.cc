@@ -12,14 +12,20 @@ constexpr std::string_view kLicence =
     "  1 This software and database is being provided to you, the LICENSEE, by  \n";
 
 std::string IndexOf(char part_of_speech, std::initializer_list<std::string_view> lemmas) {
-  std::string text(kLicence);
-  for (const std::string_view lemma : lemmas) {
-    text.append(lemma).append(1, ' ').append(1, part_of_speech).append(" 1 0 1 0 00001740  \n");
-  }
-  return text;
+  return WordnetIndex(part_of_speech, lemmas);
 }
 
 }  // namespace
+
+std::string WordnetIndex(char part_of_speech, std::initializer_list<std::string_view> lemmas,
+                         int tagged_senses) {
+  std::string text(kLicence);
+  for (const std::string_view lemma : lemmas) {
+    text.append(lemma).append(1, ' ').append(1, part_of_speech).append(" 1 0 1 ");
+    text.append(std::to_string(tagged_senses)).append(" 00001740  \n");
+  }
+  return text;
+}
 
 MorphologyTexts TinyFormsTexts() {
   MorphologyTexts texts;
@@ -56,6 +62,8 @@ MorphologyTexts TinyFormsTexts() {
                                            "| devoid of light  \n"};
   texts.data[3] = {"wordnet/data.adv",
                    std::string(kLicence) + "00000010 02 r 01 happily 0 000 | in a happy way  \n"};
+  texts.sense_counts = {"wordnet/cntlist.rev",
+                        "see%2:39:00:: 1 30\nsaw%1:06:00:: 1 2\nsee%2:31:00:: 2 10\n"};
   texts.spelling_lists.push_back(
       {"american-english",
        "ads\nalbinos\nbared\nbarred\nbook\nbooked\nbooking\nbooks\nboy\nboys\ncutest\nears\n"
@@ -75,6 +83,7 @@ void WriteTinyFormsData(const std::string& folder) {
   for (const NamedText& text : texts.indexes) write(text);
   for (const NamedText& text : texts.exceptions) write(text);
   for (const NamedText& text : texts.data) write(text);
+  write(texts.sense_counts);
   for (const NamedText& text : texts.spelling_lists) write(text);
 }
 

@@ -1,7 +1,9 @@
 #ifndef VORBIX_TESTS_TOOLS_IMPORT_TINY_FORMS_DATA_H_
 #define VORBIX_TESTS_TOOLS_IMPORT_TINY_FORMS_DATA_H_
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "tests/tools/import/tiny_dictionary.h"
 #include "tools/import/morphology/english_morphology.h"
@@ -26,8 +28,15 @@ namespace vorbix::test {
 // tiny dictionaries.
 MorphologyTexts TinyFormsTexts();
 
+// A WordNet index of part of speech `part_of_speech` ('n', 'v', 'a' or 'r')
+// after a licence line, each of `lemmas` with one synset (the same for all)
+// and `tagged_senses` of its senses in the tagged texts.
+std::string WordnetIndex(char part_of_speech, std::initializer_list<std::string_view> lemmas,
+                         int tagged_senses = 0);
+
 // Writes TinyFormsTexts() under `folder` as --forms-data reads it:
 // folder/wordnet/index.noun ..., folder/wordnet/data.noun ...,
+// folder/wordnet/cntlist.rev,
 // folder/american-english,
 // folder/british-english.
 void WriteTinyFormsData(const std::string& folder);

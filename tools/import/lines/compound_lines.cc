@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/import/lines/part_sense.h"
 #include "tools/import/lines/text_index.h"
 #include "tools/import/morphology/english_morphology.h"
 #include "tools/import/morphology/inflection_rules.h"
@@ -127,8 +128,9 @@ struct CompoundSplit {
 // an ending or beginning, and no British spelling.
 std::optional<CompoundSplit> SplitCompound(std::string_view word,
                                            const std::vector<PlannedLine>& lines,
-                                           const TextIndex& line_of,
-                                           const EnglishMorphology& morphology) {
+                                           const TextIndex& line_of, const LineSources& sources,
+                                           PartSenses& part_senses) {
+  const EnglishMorphology& morphology = *sources.morphology;
   if (!IsPlainWord(word) || line_of.Find(word) || !morphology.IsListedSpelling(word)) {
     return std::nullopt;
   }
@@ -161,6 +163,13 @@ std::optional<CompoundSplit> SplitCompound(std::string_view word,
       IsBritishSpelling(word, morphology)) {
     return std::nullopt;
   }
+  // Nor does the name of an animal or a plant whose last part is no kind of
+  // it ("butter" + "fly"), nor a part that is only an abbreviation or an
+  // archaic form.
+  if (morphology.IsMisleadingName(word, word.substr(only->at))) return std::nullopt;
+  if (!part_senses.Gives(only->first) || !part_senses.Gives(only->second)) {
+    return std::nullopt;
+  }
   return only;
 }
 
@@ -178,8 +187,10 @@ LineAdditions PlanCompoundLines(const std::vector<PlannedLine>& lines, const Lin
                                       morphology.ListedSpellings().end());
   std::sort(words.begin(), words.end());
   const TextIndex line_of(lines);
+  PartSenses part_senses(lines, sources.data);
   for (const std::string_view word : words) {
-    const std::optional<CompoundSplit> split = SplitCompound(word, lines, line_of, morphology);
+    const std::optional<CompoundSplit> split =
+        SplitCompound(word, lines, line_of, sources, part_senses);
     if (!split) continue;
     additions.added.push_back(
         {std::string(word),

@@ -15,7 +15,9 @@ namespace {
 // part of a word of its own.
 std::string_view WordOfLine(std::string_view english) {
   const std::size_t mark = english.find_first_of(" (");
-  if (mark == std::string_view::npos) return IsPlainWord(english) ? english : std::string_view();
+  if (mark == std::string_view::npos) {
+    return IsPlainWord(english) || IsHyphenatedWord(english) ? english : std::string_view();
+  }
   std::string_view number = english.substr(mark + 1);
   if (english[mark] == '(') {
     if (!number.ends_with(')')) return std::string_view();
@@ -25,6 +27,17 @@ std::string_view WordOfLine(std::string_view english) {
                                                        [](char c) { return c >= '0' && c <= '9'; });
   const std::string_view word = english.substr(0, mark);
   return numbered && IsPlainWord(word) ? word : std::string_view();
+}
+
+// Puts the lines of the more used words first ("uses": use's before us's),
+// the rest in list order, so that a word's numbered senses stay together.
+void SortByUse(std::vector<std::size_t>& bases, const std::vector<PlannedLine>& lines,
+               const EnglishMorphology& morphology) {
+  std::sort(bases.begin(), bases.end());
+  std::stable_sort(bases.begin(), bases.end(), [&](std::size_t a, std::size_t b) {
+    return morphology.UseOf(WordOfLine(lines[a].english)) >
+           morphology.UseOf(WordOfLine(lines[b].english));
+  });
 }
 
 void AddOnce(std::vector<std::size_t>& to, const std::vector<std::size_t>& lines) {
@@ -84,10 +97,8 @@ FormLines PlanFormLines(const std::vector<PlannedLine>& lines,
       AddOnce(plan.extended[place->second].second, bases);
     }
   }
-  // Words are taken in list order, so each form's words are in list order
-  // too, except where a word's numbered senses stand apart.
   for (FormLines::Added& added : plan.added) {
-    std::sort(added.bases.begin(), added.bases.end());
+    SortByUse(added.bases, lines, morphology);
     const std::string_view form = added.english;
     for (std::size_t length = 1; length < form.size(); ++length) {
       const std::string_view beginning = form.substr(0, length);
@@ -101,7 +112,7 @@ FormLines PlanFormLines(const std::vector<PlannedLine>& lines,
       }
     }
   }
-  for (auto& [line, bases] : plan.extended) std::sort(bases.begin(), bases.end());
+  for (auto& [line, bases] : plan.extended) SortByUse(bases, lines, morphology);
   return plan;
 }
 

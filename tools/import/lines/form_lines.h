@@ -15,7 +15,8 @@ namespace vorbix {
 // What the inflected forms of a list's words add to it.
 struct FormLines {
   // A form that no line holds: its text, and the lines (indexes into the
-  // list) of the words it is a form of, in list order.
+  // list) of the words it is a form of, the more used first
+  // (EnglishMorphology::UseOf()), else in list order.
   struct Added {
     std::string english;
     std::vector<std::size_t> bases;
@@ -29,7 +30,7 @@ struct FormLines {
   };
   std::vector<Added> added;
   // Lines that are irregular forms of other words ("saw", of "see"): the
-  // line, and the lines of those words, in list order.
+  // line, and the lines of those words, ordered as an added form's.
   std::vector<std::pair<std::size_t, std::vector<std::size_t>>> extended;
   // The lines of one word, and how many of them are English words: the
   // forms are planned only when at least half are (IsEnglishList()).
@@ -43,6 +44,7 @@ bool IsEnglishList(const FormLines& forms);
 
 // The forms of the words of `lines` (a list in its order) that
 // `morphology` knows. A word is a line of ASCII lower-case letters ("book"),
+// or of such words joined by hyphens ("add-on"),
 // and a word that the dictionary numbers in senses ("earth 1", "earth 2";
 // "ear(1)", "ear(2)" as the entries print them) is all of those lines. A
 // form (EnglishMorphology::FormsOf()) that is a word of the list already

@@ -8,8 +8,8 @@
 namespace vorbix {
 
 // Hyphenated words that no line holds ("well-known"): each shows the line of
-// the same letters without the hyphens where there is one, else its parts'
-// entries, as a compound does.
+// the same letters without the hyphens where there is one and WordNet lists
+// no such word beside it, else its parts' entries, as a compound does.
 LineAdditions PlanHyphenatedLines(const std::vector<PlannedLine>& lines, const LineSources& sources,
                                   LineCounts& counts);
 

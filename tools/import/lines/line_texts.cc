@@ -8,6 +8,7 @@
 #include "tools/import/dictd/printed_head.h"
 #include "tools/import/lines/contraction_lines.h"
 #include "tools/import/lines/entry_order.h"
+#include "tools/import/lines/part_sense.h"
 
 namespace vorbix {
 namespace {
@@ -16,10 +17,9 @@ constexpr std::string_view kPartSeparator = " + ";
 constexpr std::string_view kEllipsis = " \xE2\x80\xA6";
 
 // The first sense of what a line shows, up to its second numbered sense or
-// its next entry, with " …" where more follows: a compound's parts are read
-// together ("every: 1. her, her bir … + thing: 1. şey …"), and their whole
-// entries, twice over with the capitals, would make the Turkish list half as
-// long again.
+// its next entry, with " …" where more follows: a contraction's words are
+// read together ("do not: do: 1. etmek, yapmak … | not: 1. değil …"), and
+// their whole entries would push the second word out of the window.
 std::string FirstSense(std::string_view text) {
   const std::size_t end = std::min(text.find("; 2. "), text.find(kEntrySeparator));
   if (end == std::string_view::npos) return std::string(text);
@@ -86,7 +86,11 @@ struct Pronounced {
 class Texts {
  public:
   Texts(const std::vector<PlannedLine>& lines, std::string_view data, const TextOptions& options)
-      : lines_(lines), own_(lines.size()), whole_(lines.size()), state_(lines.size()) {
+      : lines_(lines),
+        own_(lines.size()),
+        unsaid_(lines.size()),
+        whole_(lines.size()),
+        state_(lines.size()) {
     std::vector<Entry> entries;
     std::vector<EntryFacts> facts;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -100,6 +104,7 @@ class Texts {
       }
       if (entries.size() > 1) Order(lines[i].english, entries, facts, options.word_use);
       own_[i] = Join(entries);
+      if (options.pronunciations) unsaid_[i] = Unsaid(entries);
     }
   }
 
@@ -124,7 +129,10 @@ class Texts {
       // + day: ...".
       bool after_part = false;
       for (const ShownLine& shown : line.shown) {
-        std::string part = Part(shown);
+        const PartPlace place = after_part                                    ? PartPlace::kLater
+                                : line.english.find('-') == std::string::npos ? PartPlace::kPrefix
+                                                                              : PartPlace::kFirst;
+        std::string part = Part(shown, place);
         if (part.empty()) continue;
         const bool is_part = shown.as == ShownAs::kPartLine;
         if (is_part && after_part) {
@@ -192,7 +200,23 @@ class Texts {
     return joined;
   }
 
-  std::string Part(const ShownLine& shown) {
+  // The entries' texts without their pronunciations, which a compound's part
+  // leaves out ("desk: 1. yazı masası … + top: …").
+  static std::string Unsaid(const std::vector<Entry>& entries) {
+    std::string joined;
+    for (const Entry& entry : entries) {
+      if (!joined.empty()) joined += kEntrySeparator;
+      joined += entry.flat;
+    }
+    return joined;
+  }
+
+  // Line `i`'s own entries as a part reads them, without pronunciations.
+  std::string_view UnsaidOwn(std::size_t i) const {
+    return unsaid_[i].empty() ? std::string_view(own_[i].text) : std::string_view(unsaid_[i]);
+  }
+
+  std::string Part(const ShownLine& shown, PartPlace place) {
     const std::string& head = lines_[shown.line].english;
     switch (shown.as) {
       case ShownAs::kHeadAndEntries: {
@@ -210,8 +234,12 @@ class Texts {
         return whole.text.empty() ? std::string() : "\xE2\x89\x88 " + whole.Labelled(head);
       }
       case ShownAs::kPartLine: {
-        const Pronounced& whole = Whole(shown.line);
-        return whole.text.empty() ? std::string() : head + ": " + FirstSense(whole.Rest());
+        // A word's own entries, where they tell something, not those of the
+        // words it is a form of too ("rose", not "rise"; but "known", whose
+        // own is "(bak.) know", shows know's).
+        const std::string_view own = UnsaidOwn(shown.line);
+        const std::string_view whole = TellsSomething(own) ? own : Whole(shown.line).Rest();
+        return whole.empty() ? std::string() : head + ": " + PartSense(whole, place);
       }
       case ShownAs::kWordSense:
         return WordSense(shown.line, kMaxContractionLine);
@@ -290,6 +318,8 @@ class Texts {
 
   const std::vector<PlannedLine>& lines_;
   std::vector<Pronounced> own_;
+  // Where the entries have pronunciations, their texts without them.
+  std::vector<std::string> unsaid_;
   std::vector<Pronounced> whole_;
   std::vector<State> state_;
 };

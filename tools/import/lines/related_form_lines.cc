@@ -18,8 +18,12 @@ LineAdditions PlanRelatedFormLines(const std::vector<PlannedLine>& lines,
   std::unordered_map<std::string, std::size_t> added_of_form;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const LineOrigin origin = lines[i].origin;
+    // A form that WordNet lists as a word of its own has forms of its own
+    // ("finding", a noun: "findings").
+    const bool word_of_its_own =
+        origin == LineOrigin::kForm && sources.morphology->IsEnglishLemma(lines[i].english);
     if (origin != LineOrigin::kDerivation && origin != LineOrigin::kCompound &&
-        origin != LineOrigin::kHyphenated) {
+        origin != LineOrigin::kHyphenated && !word_of_its_own) {
       continue;
     }
     for (WordForm& form : sources.morphology->FormsOf(lines[i].english)) {

@@ -8,7 +8,9 @@
 namespace vorbix {
 
 // The inflected forms of the lines the related kinds added ("birthdays",
-// "relationships"), each showing that line after its headword.
+// "relationships"), and of the forms that WordNet lists as words of their
+// own ("findings", of the noun "finding", which shows find's entry), each
+// showing that line after its headword.
 LineAdditions PlanRelatedFormLines(const std::vector<PlannedLine>& lines,
                                    const LineSources& sources, LineCounts& counts);
 

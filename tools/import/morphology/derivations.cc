@@ -31,6 +31,11 @@ Derivations Derivations::Parse(const std::array<NamedText, 4>& data) {
   for (std::size_t i = 0; i < 4; ++i) {
     files[i] = ParseWordnetData(data[i].bytes, kPartOfSpeech[i], data[i].name);
   }
+  return FromData(files, data);
+}
+
+Derivations Derivations::FromData(const std::array<WordnetData, 4>& files,
+                                  const std::array<NamedText, 4>& data) {
   Derivations derivations;
   for (std::size_t i = 0; i < 4; ++i) {
     for (const WordnetData::Derivation& pointer : files[i].derivations) {

@@ -33,6 +33,10 @@ class Derivations {
   // (ParseWordnetData()) and of a pointer to a synset or word that the data
   // do not hold.
   static Derivations Parse(const std::array<NamedText, 4>& data);
+  // The same of the files parsed already (ParseWordnetData()), `data` naming
+  // them in errors.
+  static Derivations FromData(const std::array<WordnetData, 4>& files,
+                              const std::array<NamedText, 4>& data);
 
   // Each pair once, by the derived word, then the base.
   std::span<const Derivation> All() const { return pairs_; }

@@ -2,6 +2,7 @@
 #define VORBIX_TOOLS_IMPORT_MORPHOLOGY_ENGLISH_MORPHOLOGY_H_
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,14 +11,17 @@
 
 #include "tools/import/morphology/derivations.h"
 #include "tools/import/morphology/inflection_rules.h"
+#include "tools/import/morphology/living_things.h"
 #include "tools/import/morphology/morphology_files.h"
+#include "tools/import/usage/word_class_use.h"
 
 namespace vorbix {
 
 // Where the data lie: WordNet's database folder (index.noun, index.verb,
 // index.adj, index.adv, the exception lists noun.exc, verb.exc, adj.exc,
-// adv.exc, and the synsets data.noun, data.verb, data.adj, data.adv) and the spelling word lists
-// that tell which regular forms are words.
+// adv.exc, the synsets data.noun, data.verb, data.adj, data.adv, and the
+// sense counts cntlist.rev) and the spelling word lists that tell which
+// regular forms are words.
 struct MorphologySources {
   std::string wordnet_folder;
   std::vector<std::string> spelling_lists;
@@ -39,6 +43,9 @@ struct MorphologyTexts {
   std::array<NamedText, 4> exceptions;
   // WordNet's synsets (data.noun ...), for the derivations.
   std::array<NamedText, 4> data;
+  // WordNet's sense counts (cntlist.rev), which tell the more used of two
+  // words; none when empty.
+  NamedText sense_counts;
   // The American list first, then the British one (for the British
   // spellings: EnglishMorphology::BritishSpellings()).
   std::vector<NamedText> spelling_lists;
@@ -80,6 +87,19 @@ class EnglishMorphology {
   // adverbs of WordNet's). Each form once, never `base` itself, in no
   // particular order.
   //
+  // A noun in -f or -fe makes its plural in -ves only where it ends in a
+  // noun whose plural WordNet's exceptions give in -ves ("afterlife", of
+  // "life": "lives"): the rest make theirs in -s ("serves" and "saves" are
+  // serve's and save's, not serf's and safe's). A noun in -man makes its plural in -men
+  // ("gentlemen"), as WordNet's own rules of endings do.
+  //
+  // A word of several parts joined by hyphens ("add-on", "re-create") has the
+  // forms of its last part made by the rules of each class that WordNet gives
+  // the whole word ("add-ons", "re-created"); as the spelling lists hold no
+  // hyphenated words, the last part's form must be one of theirs, or for a
+  // noun the plain plural ("-s", "-es" after a sibilant, "-ies" after a
+  // consonant and y).
+  //
   // Where WordNet gives an irregular form of `base` in a class, a regular
   // spelling of the same kind (an -ing form, a superlative, or any other)
   // is left out when it is a word of its own: a verb of WordNet's, for a
@@ -101,6 +121,22 @@ class EnglishMorphology {
   // those whose parts are all plain words (IsPlainWord()), sorted.
   std::vector<std::string> HyphenatedLemmas() const;
 
+  // A lemma of WordNet's, of any class.
+  bool IsEnglishLemma(std::string_view word) const;
+
+  // Whether WordNet lists the letters of the hyphenated lemma `hyphenated`
+  // without its hyphens as another word, one that shares none of its
+  // synsets ("recreate", to amuse, of "re-create"; not "cooperate" of
+  // "co-operate"), or whether `hyphenated` is a form of such a lemma
+  // ("re-created").
+  bool IsJoinedSpellingAnotherWord(std::string_view hyphenated) const;
+
+  // Whether `word` names an animal or a plant only, as WordNet knows it, and
+  // `last_part`, the last of the parts it splits into, names no kind of thing
+  // that it is (LivingThings): "dragonfly", "foxglove", "ash-key" (a fruit),
+  // not "honeybee" or "sunflower".
+  bool IsMisleadingName(std::string_view word, std::string_view last_part) const;
+
   // The words of the spelling lists, and whether `word` is one of them.
   const std::unordered_set<std::string>& ListedSpellings() const { return spellings_; }
   bool IsListedSpelling(std::string_view word) const;
@@ -109,6 +145,13 @@ class EnglishMorphology {
   // sense-tagged texts hold: a word met often enough to stand on its own
   // ("lace"; not "rep", the fabric).
   bool IsTaggedLemma(std::string_view word) const;
+
+  // How often WordNet's sense-tagged texts use `word`, in every word class:
+  // the more used of two words that share a form comes first.
+  std::uint32_t UseOf(std::string_view word) const;
+
+  // The same counts by word class, which order a word's entries.
+  const WordClassUse& WordUse() const { return uses_; }
 
   // Whether `word` is a form (FormsOf()) of another word: an irregular one
   // of WordNet's ("gentlemen"), or a regular one of a lemma ("birthdays").
@@ -136,10 +179,23 @@ class EnglishMorphology {
   // The words of the American list that the British one lacks.
   std::unordered_set<std::string> american_only_;
 
+  // Whether `word` is a form (FormsOf()) of a word for which `wanted` holds.
+  template <typename Wanted>
+  bool IsFormOfOneOf(std::string_view word, Wanted wanted) const;
+  // Whether `noun`, or the noun it ends in, makes its plural in -ves by
+  // WordNet's exceptions ("knife", "afterlife").
+  bool EndsInVesNoun(std::string_view noun) const;
+  // The forms of a word of plain letters, and of a hyphenated one.
+  std::vector<WordForm> FormsOfPlainWord(std::string_view base) const;
+  std::vector<WordForm> FormsOfHyphenatedWord(std::string_view base) const;
+
   std::unordered_set<std::string> tagged_lemmas_;
+  WordClassUse uses_;
+  std::unordered_set<std::string> joined_other_words_;
   // Every irregular form, of any word.
   std::unordered_set<std::string> irregular_forms_;
   Derivations derivations_;
+  LivingThings living_things_;
 };
 
 }  // namespace vorbix

@@ -73,12 +73,24 @@ bool IsPlainWord(std::string_view word) {
          std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+bool IsHyphenatedWord(std::string_view word) {
+  if (word.find('-') == std::string_view::npos) return false;
+  for (std::size_t at = 0; at <= word.size();) {
+    const std::size_t end = std::min(word.find('-', at), word.size());
+    if (!IsPlainWord(word.substr(at, end - at))) return false;
+    at = end + 1;
+  }
+  return true;
+}
+
 std::vector<std::string> RegularFormCandidates(std::string_view base, WordClass word_class) {
   std::vector<std::string> out;
   if (!IsPlainWord(base)) return out;
   switch (word_class) {
     case WordClass::kNoun:
       AddSForms(base, out);
+      // "gentleman": "gentlemen".
+      if (base.ends_with("man")) out.push_back(Stem(base, 2) + "en");
       // "knife": "knives"; "leaf": "leaves".
       if (base.ends_with("fe")) out.push_back(Stem(base, 2) + "ves");
       if (base.ends_with('f')) out.push_back(Stem(base, 1) + "ves");
@@ -96,6 +108,12 @@ std::vector<std::string> RegularFormCandidates(std::string_view base, WordClass 
       break;
   }
   return out;
+}
+
+std::string PlainPlural(std::string_view noun) {
+  if (EndsInSibilant(noun)) return std::string(noun) + "es";
+  if (EndsInConsonantY(noun)) return Stem(noun, 1) + "ies";
+  return std::string(noun) + "s";
 }
 
 std::vector<std::string> AdverbCandidates(std::string_view adjective) {

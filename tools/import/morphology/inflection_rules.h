@@ -19,6 +19,11 @@ enum class WordClass { kNoun, kVerb, kAdjective, kAdverb };
 // ones. Adverbs get none; an empty or non-letter base gets none.
 std::vector<std::string> RegularFormCandidates(std::string_view base, WordClass word_class);
 
+// A noun's plainest plural, where no word list tells which it takes: "-s",
+// "-es" after a sibilant ("boxes"), "-ies" after a consonant and y
+// ("cities").
+std::string PlainPlural(std::string_view noun);
+
 // The -ly adverbs that an adjective could give ("usual": "usually"; "happy":
 // "happily"; "probable": "probably"; "basic": "basically"; "true": "truly";
 // "full": "fully"), to be checked against a list of adverbs.
@@ -27,6 +32,10 @@ std::vector<std::string> AdverbCandidates(std::string_view adjective);
 // True when every byte of `word` is an ASCII lower-case letter (and there is
 // at least one): the words whose endings the rules know.
 bool IsPlainWord(std::string_view word);
+
+// True when `word` is plain words (IsPlainWord()) joined by single hyphens,
+// two at least ("add-on", "son-in-law").
+bool IsHyphenatedWord(std::string_view word);
 
 }  // namespace vorbix
 

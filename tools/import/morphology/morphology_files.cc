@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <unordered_map>
 
 #include "tools/import/files/import_error.h"
 #include "tools/import/files/text_lines.h"
@@ -63,6 +64,7 @@ std::string_view ParseSynsetLine(std::string_view line, char part_of_speech, std
   const bool same_part = fields[2] == std::string_view(&part_of_speech, 1) ||
                          (part_of_speech == 'a' && fields[2] == "s");
   if (!same_part) return "a synset of another part of speech";
+  if (!ParseNumber(fields[1], 10, synset.lex_file)) return "no synset's lexicographer file";
   const std::size_t pointers_at = 4 + 2 * word_count;
   std::size_t pointer_count = 0;
   if (word_count == 0 || fields.size() <= pointers_at ||
@@ -88,6 +90,9 @@ std::string_view ParseSynsetLine(std::string_view line, char part_of_speech, std
     if (!ParseNumber(pointer[1], 10, derivation.target_offset) || !IsPartOfSpeech(pointer[2]) ||
         pointer[3].size() != 4 || !ParseNumber(pointer[3], 16, words)) {
       return "a pointer that is not \"SYMBOL OFFSET PART SOURCE_TARGET\"";
+    }
+    if ((pointer[0] == "@" || pointer[0] == "@i") && part_of_speech == 'n' && pointer[2] == "n") {
+      data.hypernyms.push_back({data.synsets.size(), derivation.target_offset});
     }
     if (pointer[0] != "+") continue;
     derivation.source_word = words >> 8;
@@ -136,7 +141,13 @@ std::vector<WordnetLemma> ParseWordnetIndex(std::string_view bytes, char part_of
     if (!pointers || fields.size() - 4 < std::size_t{*pointers} + 3) refuse();
     const std::optional<std::uint32_t> tagged = Count(fields[4 + *pointers + 1]);
     if (!tagged) refuse();
-    lemmas.push_back({std::string(fields[0]), *tagged});
+    WordnetLemma lemma{std::string(fields[0]), *tagged, {}};
+    for (std::size_t i = 4 + *pointers + 2; i < fields.size(); ++i) {
+      const std::optional<std::uint32_t> offset = Count(fields[i]);
+      if (!offset) refuse();
+      lemma.synsets.push_back(*offset);
+    }
+    lemmas.push_back(std::move(lemma));
   });
   if (lemmas.empty()) Refuse(name, 0, "no lemmas in this WordNet index");
   return lemmas;

@@ -23,6 +23,9 @@ std::string ReadMorphologyFile(const std::string& path);
 struct WordnetLemma {
   std::string text;
   std::uint32_t tagged_senses = 0;
+  // The offsets of its synsets in the data file of its class: two lemmas
+  // that share one are the same word ("cooperate", "co-operate").
+  std::vector<std::uint32_t> synsets;
 
   friend bool operator==(const WordnetLemma&, const WordnetLemma&) = default;
 };
@@ -61,8 +64,9 @@ struct NamedText {
 };
 
 // What a WordNet data file (data.noun, data.verb, data.adj, data.adv) tells
-// of its synsets: their words and the derivationally related forms that its
-// pointers name ('+'). The words are views into the file's bytes.
+// of its synsets: their words, their lexicographer files, the derivationally
+// related forms that its pointers name ('+'), and a noun's hypernyms ('@',
+// '@i'). The words are views into the file's bytes.
 struct WordnetData {
   struct Synset {
     // Its offset (the key that pointers name), its words in
@@ -71,6 +75,15 @@ struct WordnetData {
     std::size_t first_word = 0;
     std::size_t word_count = 0;
     std::size_t line = 0;
+    // Its lexicographer file: what it is a sense of (5, noun.animal; 20,
+    // noun.plant; ...).
+    std::uint8_t lex_file = 0;
+  };
+  // A hypernym pointer ('@', or '@i' of an instance) from synset `synset` to
+  // the noun synset at `target_offset`.
+  struct Hypernym {
+    std::size_t synset = 0;
+    std::uint32_t target_offset = 0;
   };
   // A derivation pointer from word `source_word` (from 0) of synset
   // `synset` (of `synsets`) to word `target_word` of the synset at
@@ -90,6 +103,8 @@ struct WordnetData {
   // marker ("galore(ip)": "galore").
   std::vector<std::string_view> words;
   std::vector<Derivation> derivations;
+  // Of noun synsets only, to noun synsets.
+  std::vector<Hypernym> hypernyms;
 };
 
 // The synsets of a WordNet data file whose synsets are of `part_of_speech`

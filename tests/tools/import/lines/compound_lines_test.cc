@@ -107,12 +107,13 @@ TEST(CompoundLinesTest, ACompoundShowsEachPartsEntryAfterItsHeadword) {
   const test::ImportedLists lists = Convert(CompoundWords(), morphology, true);
   const test::Typed kCases[] = {
       {"birthday", "birth: 1. birth-tr + day: 1. day-tr"},
-      {"everything", "every: 1. every-tr … + thing: 1. thing-tr"},
-      {"bookcase", "book: 1. book-tr + case: 1. case-tr …"},
+      {"everything", "every: 1. every-tr; 2. her biri + thing: 1. thing-tr"},
+      // A part of two entries shows the first sense of the other too.
+      {"bookcase", "book: 1. book-tr + case: 1. case-tr | 1. kutu"},
       // "birth" + "days" splits too, but the word is birthday's form, and
       // shows all that birthday's line shows.
       {"birthdays", "birthday: birth: 1. birth-tr + day: 1. day-tr"},
-      {"bookcases", "bookcase: book: 1. book-tr + case: 1. case-tr …"},
+      {"bookcases", "bookcase: book: 1. book-tr + case: 1. case-tr | 1. kutu"},
       // The lines the compound begins find what they found.
       {"birth", "1. birth-tr"},
       {"book", "1. book-tr"},

@@ -43,11 +43,12 @@ TEST(MorphologyFilesTest, WordnetIndex) {
       "  2 Princeton University under the following license.  \n"
       "book n 2 1 @ 2 0 06410904 02870092  \n"
       "ice_cream n 1 2 @ ~ 1 0 07609840  \r\n";
-  EXPECT_EQ(ParseWordnetIndex(index, 'n', "index.noun"),
-            (std::vector<WordnetLemma>{{"book", 0}, {"ice_cream", 0}}));
+  EXPECT_EQ(
+      ParseWordnetIndex(index, 'n', "index.noun"),
+      (std::vector<WordnetLemma>{{"book", 0, {6410904, 2870092}}, {"ice_cream", 0, {7609840}}}));
   // The tagged senses stand after the pointers' symbols, however many.
   EXPECT_EQ(ParseWordnetIndex("lace n 2 3 @ ~ + 2 1 1 2  \nrep n 2 0 2 0 1 2\n", 'n', "index.noun"),
-            (std::vector<WordnetLemma>{{"lace", 1}, {"rep", 0}}));
+            (std::vector<WordnetLemma>{{"lace", 1, {1, 2}}, {"rep", 0, {1, 2}}}));
   // A verb index is no noun index, and a line of one field is no index line.
   EXPECT_EQ(ErrorOf([] { ParseWordnetIndex("book n 2 1 @ 2 0 06410904  \n", 'v', "index.verb"); }),
             "index.verb:1: not a line of a WordNet index of part of speech 'v' (\"LEMMA v SYNSETS "
@@ -57,8 +58,9 @@ TEST(MorphologyFilesTest, WordnetIndex) {
   const std::string kNotNoun =
       ": not a line of a WordNet index of part of speech 'n' (\"LEMMA n SYNSETS POINTERS "
       "[SYMBOL...] SENSES TAGGED OFFSET...\")";
-  for (const char* line : {"book", "book n 1", "book n 2 1 @ 2 0", "book n 2 2 @ 2 0 06410904",
-                           "book n 2 x @ 2 0 06410904", "book n 2 1 @ 2 -1 06410904"}) {
+  for (const char* line :
+       {"book", "book n 1", "book n 2 1 @ 2 0", "book n 2 2 @ 2 0 06410904",
+        "book n 2 x @ 2 0 06410904", "book n 2 1 @ 2 -1 06410904", "book n 2 1 @ 2 0 0641090x"}) {
     EXPECT_EQ(ErrorOf([line] {
                 ParseWordnetIndex("book n 2 1 @ 2 0 06410904\n" + std::string(line) + "\n", 'n',
                                   "index.noun");
@@ -126,6 +128,20 @@ TEST(MorphologyFilesTest, WordnetData) {
       "data.verb");
   EXPECT_EQ(verbs.words, (std::vector<std::string_view>{"win"}));
   EXPECT_EQ(verbs.derivations.size(), 1u);
+  EXPECT_EQ(verbs.synsets[0].lex_file, 29u);
+  EXPECT_TRUE(verbs.hypernyms.empty());
+
+  // A noun's hypernyms, of an instance too, to nouns only.
+  const WordnetData nouns = ParseWordnetData(
+      "00000030 05 n 01 bee 0 003 @ 00000020 n 0000 + 00000040 v 0101 ~ 00000050 n 0000 | an "
+      "insect  \n00000060 18 n 01 darwin 0 001 @i 00000070 n 0000 | a naturalist  \n",
+      'n', "data.noun");
+  EXPECT_EQ(nouns.synsets[0].lex_file, 5u);
+  ASSERT_EQ(nouns.hypernyms.size(), 2u);
+  EXPECT_EQ(nouns.hypernyms[0].synset, 0u);
+  EXPECT_EQ(nouns.hypernyms[0].target_offset, 20u);
+  EXPECT_EQ(nouns.hypernyms[1].synset, 1u);
+  EXPECT_EQ(nouns.hypernyms[1].target_offset, 70u);
 }
 
 TEST(MorphologyFilesTest, MalformedWordnetDataIsNamedWithItsLine) {
@@ -137,6 +153,7 @@ TEST(MorphologyFilesTest, MalformedWordnetDataIsNamedWithItsLine) {
       {"00000020 03 v 01 walk 0 000 | go  \n", "a synset of another part of speech"},
       {"0000002x 03 n 01 walk 0 000 | go  \n", "no synset's offset and word count"},
       {"00000020 03 n\n", "no synset's offset and word count"},
+      {"00000020 0x n 01 walk 0 000 | go  \n", "no synset's lexicographer file"},
       {"00000020 03 n 02 walk 0 000 | go  \n",
        "not as many words as the synset's count, and their pointers' count"},
       {"00000020 03 n 00 000 | go  \n",
