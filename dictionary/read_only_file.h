@@ -2,6 +2,7 @@
 #define VORBIX_DICTIONARY_READ_ONLY_FILE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace vorbix {
@@ -25,6 +26,10 @@ class ReadOnlyFile {
   bool IsOpen() const;
   // Reads up to `size` bytes into `into`; 0 at the end of the file.
   std::size_t Read(char* into, std::size_t size);
+  // Moves to byte `offset` of the file, where the next Read() begins.
+  void Seek(std::uint64_t offset);
+  // The file's size as the system tells it now; it may change while read.
+  std::uint64_t Size() const;
   void Close();
 
  private:

@@ -108,6 +108,16 @@ std::size_t ReadOnlyFile::Read(char* into, std::size_t size) {
   }
 }
 
+void ReadOnlyFile::Seek(std::uint64_t offset) {
+  if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) throw IOError(SystemText(errno));
+}
+
+std::uint64_t ReadOnlyFile::Size() const {
+  struct stat info;
+  if (::fstat(fd_, &info) != 0) throw IOError(SystemText(errno));
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 void ReadOnlyFile::Close() {
   if (fd_ < 0) return;
   // close() drops the lock only with the last copy of the descriptor, and a

@@ -64,6 +64,24 @@ class WordList {
   // Reads past `count` lines as ReadLine() would, without copying them.
   void SkipLines(std::uint64_t count);
 
+  // The bytes from here up to byte 26 or the end of the file, line ends and
+  // all, in one piece; afterwards the list is at the end of its data.
+  struct Rest {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view View() const { return {bytes.get(), size}; }
+  };
+  Rest ReadRest();
+
+  // The place in the file of the next byte to be read; SeekTo() of it reads
+  // on from there as the list would have. A place taken after the first
+  // line's start (after AtEnd(), say) lies past a byte-order mark.
+  std::uint64_t Offset() const { return file_offset_ - static_cast<std::uint64_t>(end_ - pos_); }
+  // Reads on from `offset`, a place that Offset() gave since the list was
+  // opened. The first fetches after it are small, since a few lines are
+  // what is wanted there.
+  void SeekTo(std::uint64_t offset);
+
  private:
   // Fetches the next bytes when none are left; false at the end of the file.
   bool EnsureData();
@@ -86,6 +104,9 @@ class WordList {
   const char* end_ = nullptr;
   bool bound_ = false;
   bool at_file_start_ = false;
+  // Bytes read from the file so far, and how many the next fetch asks for.
+  std::uint64_t file_offset_ = 0;
+  std::size_t fetch_size_ = 0;
   ReadOnlyFile file_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/index/word_index.h"
 #include "dictionary/io_error.h"
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
@@ -53,10 +54,22 @@ bool EnterDirectories(const CommandLine& command_line, std::ostream& err) {
 int AnswerWords(std::span<const std::string_view> words, WordList& english, WordList& turkish,
                 std::istream& in, std::ostream& out, std::ostream& err) {
   int status = kExitAllFound;
+  // Many words are answered from an index, built at the first of them, one
+  // word by the scan alone, which needs no memory beyond its buffers.
+  const bool many = words.size() != 1;
+  std::optional<WordIndex> index;
+  bool indexed = false;
+  auto look_up = [&](std::string_view word) {
+    if (many && !indexed) {
+      index = WordIndex::Build(english, turkish);
+      indexed = true;
+    }
+    return index ? index->LookUp(word) : LookUp(english, turkish, word);
+  };
   // Prints the answer to `word`. False when it could not be written: then
   // nothing more is looked up, so that no answer is lost unreported.
   auto answer = [&](std::string_view word) {
-    const std::optional<std::string> line = LookUp(english, turkish, word);
+    const std::optional<std::string> line = look_up(word);
     if (line) {
       out.write(line->data(), static_cast<std::streamsize>(line->size()));
     } else {

@@ -1,0 +1,171 @@
+#include "dictionary/index/word_index.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "dictionary/byte_scan.h"
+#include "dictionary/byte_scan_dispatch.h"
+#include "dictionary/list_format.h"
+#include "dictionary/word_lists.h"
+
+namespace vorbix {
+namespace {
+
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+// Every how many Turkish lines a start is kept: the lines between two are
+// passed over at each answer.
+constexpr std::uint64_t kTurkishStep = 16;
+
+// Just after the line end at `stop`, which is before `end`.
+const char* AfterLineEnd(const char* stop, const char* end) {
+  return *stop == kCr && stop + 1 != end && stop[1] == kLf ? stop + 2 : stop + 1;
+}
+
+// Calls `on_line(start)` for each line of `data`, which holds no byte 26,
+// and returns how many there are.
+template <class OnLine>
+std::uint64_t ForEachLine(std::string_view data, OnLine on_line) {
+  const char* p = data.data();
+  const char* const end = p + data.size();
+  // Once for all the lines, which are short.
+  const auto find_line_end = internal::ChosenScans().find_line_end;
+  std::uint64_t count = 0;
+  while (p != end) {
+    on_line(p, count++);
+    const char* const stop = find_line_end(p, end);
+    if (stop == end) break;
+    p = AfterLineEnd(stop, end);
+  }
+  return count;
+}
+
+std::uint32_t Hash(const char* key, std::size_t size) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, key, size);
+  return (bits * 0x9E3779B1u) ^ (bits >> 15);
+}
+
+// Whether the line at `start` has `size` bytes before its end.
+bool HasBytes(const char* start, const char* end, std::size_t size) {
+  if (static_cast<std::size_t>(end - start) < size) return false;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (start[i] == kLf || start[i] == kCr) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<WordIndex> WordIndex::Build(WordList& english, WordList& turkish) {
+  english.Open();
+  turkish.Open();
+  RefuseBrokenImport(english, turkish);
+  WordIndex index(turkish);
+  index.english_ = english.ReadRest();
+  if (index.english_.size >= kNone) return std::nullopt;
+  index.FileEnglishLines();
+  index.MarkTurkishLines();
+  return index;
+}
+
+void WordIndex::FileEnglishLines() {
+  const std::string_view data = english_.View();
+  const char* const end = data.data() + data.size();
+  first_by_byte_.fill(kNone);
+  first_by_pair_.assign(std::size_t{1} << 16, kNone);
+  ForEachLine(data, [&](const char* start, std::uint64_t number) {
+    english_starts_.push_back(static_cast<std::uint32_t>(start - data.data()));
+    const auto line = static_cast<std::uint32_t>(number);
+    if (!HasBytes(start, end, 1)) return;
+    const auto first = static_cast<unsigned char>(start[0]);
+    if (first_by_byte_[first] == kNone) first_by_byte_[first] = line;
+    if (!HasBytes(start, end, 2)) return;
+    const std::size_t pair = first << 8 | static_cast<unsigned char>(start[1]);
+    if (first_by_pair_[pair] == kNone) first_by_pair_[pair] = line;
+  });
+  Fill(by_three_, 3);
+  Fill(by_four_, 4);
+}
+
+void WordIndex::Fill(Buckets& buckets, std::size_t key_size) const {
+  const char* const data = english_.bytes.get();
+  const char* const end = data + english_.size;
+  buckets.key_size = key_size;
+  // About four lines a bucket: the counts stay in the processor's cache
+  // while they are made, and few lines are compared at each answer.
+  buckets.mask = static_cast<std::uint32_t>(std::bit_ceil(english_starts_.size() / 4 | 1) - 1);
+  // A count sort that keeps the lines of each bucket in the list's order.
+  std::vector<std::uint32_t> bucket_of(english_starts_.size(), kNone);
+  buckets.starts.assign(std::size_t{buckets.mask} + 2, 0);
+  for (std::size_t line = 0; line < english_starts_.size(); ++line) {
+    const char* const start = data + english_starts_[line];
+    if (!HasBytes(start, end, key_size)) continue;
+    bucket_of[line] = Hash(start, key_size) & buckets.mask;
+    ++buckets.starts[bucket_of[line] + 1];
+  }
+  for (std::size_t b = 1; b < buckets.starts.size(); ++b) buckets.starts[b] += buckets.starts[b - 1];
+  buckets.lines.resize(buckets.starts.back());
+  std::vector<std::uint32_t> next(buckets.starts.begin(), buckets.starts.end() - 1);
+  for (std::size_t line = 0; line < bucket_of.size(); ++line) {
+    if (bucket_of[line] != kNone) buckets.lines[next[bucket_of[line]]++] = static_cast<std::uint32_t>(line);
+  }
+}
+
+void WordIndex::MarkTurkishLines() {
+  // Past the end of the data every line is empty, and no mark is kept.
+  while (!turkish_->AtEnd()) {
+    turkish_marks_.push_back(turkish_->Offset());
+    turkish_->SkipLines(kTurkishStep);
+  }
+}
+
+bool WordIndex::Begins(std::uint32_t line, std::string_view text) const {
+  const std::size_t start = english_starts_[line];
+  // The text holds no line end, so it cannot match across one.
+  return english_.size - start >= text.size() &&
+         std::memcmp(english_.bytes.get() + start, text.data(), text.size()) == 0;
+}
+
+std::optional<std::uint32_t> WordIndex::FirstLine(std::string_view text) const {
+  std::uint32_t line = kNone;
+  if (text.size() == 1) {
+    line = first_by_byte_[static_cast<unsigned char>(text[0])];
+  } else if (text.size() == 2) {
+    line = first_by_pair_[static_cast<unsigned char>(text[0]) << 8 | static_cast<unsigned char>(text[1])];
+  } else {
+    const Buckets& buckets = text.size() == 3 ? by_three_ : by_four_;
+    const std::uint32_t bucket = Hash(text.data(), buckets.key_size) & buckets.mask;
+    for (std::uint32_t i = buckets.starts[bucket]; i < buckets.starts[bucket + 1]; ++i) {
+      if (Begins(buckets.lines[i], text)) return buckets.lines[i];
+    }
+  }
+  if (line == kNone) return std::nullopt;
+  return line;
+}
+
+std::string WordIndex::TurkishLine(std::uint32_t number) {
+  const std::uint64_t mark = number / kTurkishStep;
+  if (mark >= turkish_marks_.size()) return {};
+  turkish_->SeekTo(turkish_marks_[mark]);
+  turkish_->SkipLines(number % kTurkishStep);
+  return turkish_->ReadLine();
+}
+
+std::optional<std::string> WordIndex::LookUp(std::string_view text) {
+  if (text.empty() || text.find_first_of(kNotInALine) != std::string_view::npos) return std::nullopt;
+  const std::optional<std::uint32_t> line = FirstLine(text);
+  if (!line) return std::nullopt;
+  return TurkishLine(*line);
+}
+
+std::size_t WordIndex::MemoryBytes() const {
+  auto bytes = [](const std::vector<std::uint32_t>& v) { return v.capacity() * sizeof(std::uint32_t); };
+  return english_.size + bytes(english_starts_) + sizeof first_by_byte_ +
+         bytes(first_by_pair_) + bytes(by_three_.starts) + bytes(by_three_.lines) +
+         bytes(by_four_.starts) + bytes(by_four_.lines) +
+         turkish_marks_.capacity() * sizeof(std::uint64_t);
+}
+
+}  // namespace vorbix

@@ -1,0 +1,77 @@
+#ifndef VORBIX_DICTIONARY_INDEX_WORD_INDEX_H_
+#define VORBIX_DICTIONARY_INDEX_WORD_INDEX_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/word_list.h"
+
+namespace vorbix {
+
+// The answers of LookUp() for many words in a row. The English list is read
+// once into memory and each of its lines filed under its first bytes, in the
+// order of the list, so that the first line that begins with a word is found
+// among the few that share its first four bytes (or fewer, for a shorter
+// word), not by reading every line before it. Of the Turkish list only the
+// place of every 16th line is kept: an answer is read from the file, from
+// the place before it. The answers are those of the scan, byte for byte;
+// only the time differs.
+class WordIndex {
+ public:
+  // Reopens both lists at their first byte as LookUp() does (throwing the
+  // same IOError), reads the English one whole and files its lines, and
+  // passes over the Turkish one. Returns nothing when the English list is
+  // too large for the index's 32-bit positions; the lists are then to be
+  // scanned. The index reads on from `turkish`, which must stay open, and
+  // holds a reference to it.
+  static std::optional<WordIndex> Build(WordList& english, WordList& turkish);
+
+  // What LookUp() returns for `text` on the lists as they were read. Throws
+  // IOError when the Turkish list cannot be read.
+  std::optional<std::string> LookUp(std::string_view text);
+
+  // The bytes the index holds, the English list's bytes included.
+  std::size_t MemoryBytes() const;
+
+ private:
+  // Lines filed under a hash of their first `key_size` bytes: the lines of
+  // bucket b are lines_[starts_[b]] to lines_[starts_[b + 1] - 1], in the
+  // order of the list.
+  struct Buckets {
+    std::size_t key_size = 0;
+    std::uint32_t mask = 0;
+    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t> lines;
+  };
+
+  explicit WordIndex(WordList& turkish) : turkish_(&turkish) {}
+  void FileEnglishLines();
+  void MarkTurkishLines();
+  void Fill(Buckets& buckets, std::size_t key_size) const;
+  bool Begins(std::uint32_t line, std::string_view text) const;
+  std::optional<std::uint32_t> FirstLine(std::string_view text) const;
+  std::string TurkishLine(std::uint32_t number);
+
+  WordList* turkish_;
+  WordList::Rest english_;
+  // Where each English line starts in english_.
+  std::vector<std::uint32_t> english_starts_;
+  // The first line that begins with each byte, and with each pair of bytes;
+  // kNone where none does.
+  std::array<std::uint32_t, 256> first_by_byte_{};
+  std::vector<std::uint32_t> first_by_pair_;
+  Buckets by_three_;
+  Buckets by_four_;
+  // Where in the file every kTurkishStep-th Turkish line starts, up to the
+  // end of the data.
+  std::vector<std::uint64_t> turkish_marks_;
+};
+
+}  // namespace vorbix
+
+#endif  // VORBIX_DICTIONARY_INDEX_WORD_INDEX_H_
