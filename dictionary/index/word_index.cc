@@ -105,11 +105,13 @@ void WordIndex::Fill(Buckets& buckets, std::size_t key_size) const {
     bucket_of[line] = Hash(start, key_size) & buckets.mask;
     ++buckets.starts[bucket_of[line] + 1];
   }
-  for (std::size_t b = 1; b < buckets.starts.size(); ++b) buckets.starts[b] += buckets.starts[b - 1];
+  for (std::size_t b = 1; b < buckets.starts.size(); ++b)
+    buckets.starts[b] += buckets.starts[b - 1];
   buckets.lines.resize(buckets.starts.back());
   std::vector<std::uint32_t> next(buckets.starts.begin(), buckets.starts.end() - 1);
   for (std::size_t line = 0; line < bucket_of.size(); ++line) {
-    if (bucket_of[line] != kNone) buckets.lines[next[bucket_of[line]]++] = static_cast<std::uint32_t>(line);
+    if (bucket_of[line] != kNone)
+      buckets.lines[next[bucket_of[line]]++] = static_cast<std::uint32_t>(line);
   }
 }
 
@@ -133,7 +135,8 @@ std::optional<std::uint32_t> WordIndex::FirstLine(std::string_view text) const {
   if (text.size() == 1) {
     line = first_by_byte_[static_cast<unsigned char>(text[0])];
   } else if (text.size() == 2) {
-    line = first_by_pair_[static_cast<unsigned char>(text[0]) << 8 | static_cast<unsigned char>(text[1])];
+    line = first_by_pair_[static_cast<unsigned char>(text[0]) << 8 |
+                          static_cast<unsigned char>(text[1])];
   } else {
     const Buckets& buckets = text.size() == 3 ? by_three_ : by_four_;
     const std::uint32_t bucket = Hash(text.data(), buckets.key_size) & buckets.mask;
@@ -154,18 +157,20 @@ std::string WordIndex::TurkishLine(std::uint32_t number) {
 }
 
 std::optional<std::string> WordIndex::LookUp(std::string_view text) {
-  if (text.empty() || text.find_first_of(kNotInALine) != std::string_view::npos) return std::nullopt;
+  if (text.empty() || text.find_first_of(kNotInALine) != std::string_view::npos)
+    return std::nullopt;
   const std::optional<std::uint32_t> line = FirstLine(text);
   if (!line) return std::nullopt;
   return TurkishLine(*line);
 }
 
 std::size_t WordIndex::MemoryBytes() const {
-  auto bytes = [](const std::vector<std::uint32_t>& v) { return v.capacity() * sizeof(std::uint32_t); };
-  return english_.size + bytes(english_starts_) + sizeof first_by_byte_ +
-         bytes(first_by_pair_) + bytes(by_three_.starts) + bytes(by_three_.lines) +
-         bytes(by_four_.starts) + bytes(by_four_.lines) +
-         turkish_marks_.capacity() * sizeof(std::uint64_t);
+  auto bytes = [](const std::vector<std::uint32_t>& v) {
+    return v.capacity() * sizeof(std::uint32_t);
+  };
+  return english_.size + bytes(english_starts_) + sizeof first_by_byte_ + bytes(first_by_pair_) +
+         bytes(by_three_.starts) + bytes(by_three_.lines) + bytes(by_four_.starts) +
+         bytes(by_four_.lines) + turkish_marks_.capacity() * sizeof(std::uint64_t);
 }
 
 }  // namespace vorbix
