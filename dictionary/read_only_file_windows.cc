@@ -79,6 +79,11 @@ void ReadOnlyFile::Seek(std::uint64_t offset) {
   }
 }
 
+// Windows reads the lists: the mapped reads are measured on Linux alone.
+const char* ReadOnlyFile::Map(std::uint64_t, std::size_t) const { return nullptr; }
+
+void ReadOnlyFile::Unmap(const char*, std::size_t) {}
+
 std::uint64_t ReadOnlyFile::Size() const {
   LARGE_INTEGER size;
   if (!::GetFileSizeEx(static_cast<HANDLE>(handle_), &size)) ThrowError(::GetLastError());
