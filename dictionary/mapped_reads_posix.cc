@@ -39,7 +39,9 @@ bool RunUnlessCutShort(void (*body)(void*), void* context) {
   CatchBusErrors();
   sigjmp_buf here;
   sigjmp_buf* const outer = t_return_point;
-  if (sigsetjmp(here, 1) != 0) {
+  // The signal mask is not saved, which would take a system call each time:
+  // the handler leaves it as it was (SA_NODEFER, no sa_mask).
+  if (sigsetjmp(here, 0) != 0) {
     t_return_point = outer;
     return false;
   }

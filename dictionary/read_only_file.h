@@ -3,9 +3,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vorbix {
+
+// What tells one file, or one state of it, from another: a file put in the
+// place of another, or changed, has another identity.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t number = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
 
 // An existing file opened for reading only and shared with no one: while it
 // is open, every other ReadOnlyFile of it, in this process or another, fails
@@ -36,6 +47,12 @@ class ReadOnlyFile {
   const char* Map(std::uint64_t offset, std::size_t size) const;
   static void Unmap(const char* part, std::size_t size);
   static constexpr std::size_t kMapAlignment = 64 * 1024;
+  // The open file's identity, and that of the file `path` names now
+  // (nothing when it names none). On Windows, where no file that is open
+  // without sharing can be removed, replaced or written, both are the same
+  // empty identity.
+  FileIdentity Identity() const;
+  static std::optional<FileIdentity> IdentityOf(const std::string& path);
   // The file's size as the system tells it now; it may change while read.
   std::uint64_t Size() const;
   void Close();

@@ -84,6 +84,10 @@ const char* ReadOnlyFile::Map(std::uint64_t, std::size_t) const { return nullptr
 
 void ReadOnlyFile::Unmap(const char*, std::size_t) {}
 
+FileIdentity ReadOnlyFile::Identity() const { return {}; }
+
+std::optional<FileIdentity> ReadOnlyFile::IdentityOf(const std::string&) { return FileIdentity{}; }
+
 std::uint64_t ReadOnlyFile::Size() const {
   LARGE_INTEGER size;
   if (!::GetFileSizeEx(static_cast<HANDLE>(handle_), &size)) ThrowError(::GetLastError());

@@ -38,8 +38,13 @@ void WordList::Open() {
   cut_short_ = false;
   // Mapping spares copying the bytes into the buffer, which is most of the
   // time a scan takes; for a small file the mapping costs more than it saves.
-  map_end_ = file_.Size();
+  opened_ = file_.Identity();
+  map_end_ = opened_.size;
   mapped_ = map_end_ >= kMapAtLeast;
+}
+
+bool WordList::StillTheFileOpened() const {
+  return IsOpen() && ReadOnlyFile::IdentityOf(path_) == opened_;
 }
 
 void WordList::Close() {

@@ -81,6 +81,10 @@ class WordList {
   };
   Rest ReadRest();
 
+  // Whether the path still names the file that is open, unchanged since it
+  // was opened.
+  bool StillTheFileOpened() const;
+
   // The place in the file of the next byte to be read; SeekTo() of it reads
   // on from there as the list would have. A place taken after the first
   // line's start (after AtEnd(), say) lies past a byte-order mark.
@@ -130,6 +134,7 @@ class WordList {
   const char* window_ = nullptr;
   std::size_t window_size_ = 0;
   ReadOnlyFile file_;
+  FileIdentity opened_;
 };
 
 }  // namespace vorbix

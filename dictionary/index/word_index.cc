@@ -2,7 +2,10 @@
 
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "dictionary/byte_scan.h"
@@ -62,11 +65,42 @@ std::optional<WordIndex> WordIndex::Build(WordList& english, WordList& turkish) 
   english.Open();
   turkish.Open();
   RefuseBrokenImport(english, turkish);
-  WordIndex index(turkish);
-  index.english_ = english.ReadRest();
+  WordIndex index(english, turkish);
+  // The two lists are read at the same time where the processor has a core
+  // to spare: the pass over the Turkish one takes as long as all the rest.
+  std::exception_ptr turkish_failure;
+  auto mark = [&] {
+    try {
+      index.MarkTurkishLines();
+    } catch (...) {
+      turkish_failure = std::current_exception();
+    }
+  };
+  std::optional<std::thread> marking;
+#if !defined(_WIN32)
+  if (std::thread::hardware_concurrency() > 1) {
+    try {
+      marking.emplace(mark);
+    } catch (const std::system_error&) {
+      // No thread to be had: one after the other.
+    }
+  }
+#endif
+  std::exception_ptr english_failure;
+  try {
+    index.english_ = english.ReadRest();
+    if (index.english_.size < kNone) index.FileEnglishLines();
+  } catch (...) {
+    english_failure = std::current_exception();
+  }
+  if (marking) {
+    marking->join();
+  } else if (!english_failure) {
+    mark();
+  }
+  if (english_failure) std::rethrow_exception(english_failure);
+  if (turkish_failure) std::rethrow_exception(turkish_failure);
   if (index.english_.size >= kNone) return std::nullopt;
-  index.FileEnglishLines();
-  index.MarkTurkishLines();
   return index;
 }
 
@@ -74,6 +108,9 @@ void WordIndex::FileEnglishLines() {
   const std::string_view data = english_.View();
   const char* const end = data.data() + data.size();
   first_by_byte_.fill(kNone);
+  // Lines of the lists this is made for are a few bytes long: one reserve
+  // spares growing the starts many times.
+  english_starts_.reserve(data.size() / 8 + 1);
   first_by_pair_.assign(std::size_t{1} << 16, kNone);
   ForEachLine(data, [&](const char* start, std::uint64_t number) {
     english_starts_.push_back(static_cast<std::uint32_t>(start - data.data()));
@@ -121,6 +158,10 @@ void WordIndex::MarkTurkishLines() {
     turkish_marks_.push_back(turkish_->Offset());
     turkish_->SkipLines(kTurkishStep);
   }
+}
+
+bool WordIndex::Current() const {
+  return english_list_->StillTheFileOpened() && turkish_->StillTheFileOpened();
 }
 
 bool WordIndex::Begins(std::uint32_t line, std::string_view text) const {

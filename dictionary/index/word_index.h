@@ -31,6 +31,10 @@ class WordIndex {
   // holds a reference to it.
   static std::optional<WordIndex> Build(WordList& english, WordList& turkish);
 
+  // Whether both lists are still the files that were read, unchanged: a
+  // scan would read them again from their paths.
+  bool Current() const;
+
   // What LookUp() returns for `text` on the lists as they were read. Throws
   // IOError when the Turkish list cannot be read.
   std::optional<std::string> LookUp(std::string_view text);
@@ -49,7 +53,7 @@ class WordIndex {
     std::vector<std::uint32_t> lines;
   };
 
-  explicit WordIndex(WordList& turkish) : turkish_(&turkish) {}
+  WordIndex(WordList& english, WordList& turkish) : english_list_(&english), turkish_(&turkish) {}
   void FileEnglishLines();
   void MarkTurkishLines();
   void Fill(Buckets& buckets, std::size_t key_size) const;
@@ -57,6 +61,7 @@ class WordIndex {
   std::optional<std::uint32_t> FirstLine(std::string_view text) const;
   std::string TurkishLine(std::uint32_t number);
 
+  WordList* english_list_;
   WordList* turkish_;
   WordList::Rest english_;
   // Where each English line starts in english_.

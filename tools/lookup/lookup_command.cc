@@ -55,12 +55,17 @@ int AnswerWords(std::span<const std::string_view> words, WordList& english, Word
                 std::istream& in, std::ostream& out, std::ostream& err) {
   int status = kExitAllFound;
   // Many words are answered from an index, built at the first of them, one
-  // word by the scan alone, which needs no memory beyond its buffers.
+  // word by the scan alone, which needs no memory beyond its buffers. Words
+  // from standard input may come long after one another: a list that was
+  // replaced, changed or removed in between is read again, as the scan
+  // would read it.
   const bool many = words.size() != 1;
+  const bool from_input = words.empty();
   std::optional<WordIndex> index;
   bool indexed = false;
   auto look_up = [&](std::string_view word) {
-    if (many && !indexed) {
+    if (many && (!indexed || (from_input && index && !index->Current()))) {
+      index.reset();
       index = WordIndex::Build(english, turkish);
       indexed = true;
     }
