@@ -244,10 +244,13 @@ elif [ ! -x "$bin/tools/vorbix-import" ] || [ ! -f "$index" ]; then
   echo "skipped: vorbix-import is not built or $index is missing"
 else
   peers=$tmp/peers
+  # sdcv converts the words by the locale.
+  export LC_ALL=C.UTF-8
   mkdir -p "$peers/lists" "$peers/dictd"
   "$bin/tools/vorbix-import" -C "$peers/lists" "$index" >/dev/null
   python3 bench/dictd_to_stardict.py "$index" "$peers/stardict"
   # dictd gives up root for its own user, which must be able to write here.
+  chmod o+x "$tmp" "$peers"
   chmod 777 "$peers/dictd"
   port=$((20000 + $$ % 20000))
   cat >"$peers/dictd.conf" <<CONF
@@ -267,6 +270,7 @@ CONF
     dict -h 127.0.0.1 -p "$port" -D >/dev/null 2>&1 && break
     sleep 0.1
   done
+  dict -h 127.0.0.1 -p "$port" -D >/dev/null || { echo "perf.sh: dictd did not start" >&2; exit 1; }
   # The 1,000 most frequent words of the licence texts every Debian system
   # has.
   cat /usr/share/common-licenses/* | tr -cs 'A-Za-z' '\n' | tr 'A-Z' 'a-z' | grep -v '^$' |
@@ -279,7 +283,18 @@ CONF
   sdcv=(sdcv -n --data-dir "$peers/stardict" -e)
   # One process per word makes dict take about half a minute for 1,000
   # words: it is timed on the single words alone.
-  q() { printf '%q ' "$@"; }
+  # Each word quoted as hyperfine splits its commands.
+  q() {
+    local arg quoted=()
+    for arg in "$@"; do quoted+=("'${arg//\'/\'\\\'\'}'"); done
+    echo "${quoted[*]}"
+  }
+  # Every peer must find the words, or its times say nothing.
+  for w in the "$last"; do
+    "${dict[@]}" -- "$w" >/dev/null 2>&1 || echo "   note: dict finds no entry for '$w'"
+    "${sdcv[@]}" "$w" | grep -q '^Found' || echo "   note: sdcv finds no entry for '$w'"
+    [ -n "$("$lookup" -C "$peers/lists" -- "$w")" ] || echo "   note: vorbix-lookup finds no entry for '$w'"
+  done
   rounds=$(((runs + 2) / 3))
   for ((round = 1; round <= rounds; round++)); do
     "${pin[@]}" hyperfine -N -i --warmup 1 --runs 3 --style none --export-json "$peers/round-$round.json" \
