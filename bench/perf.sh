@@ -274,7 +274,7 @@ CONF
   # The 1,000 most frequent words of the licence texts every Debian system
   # has.
   cat /usr/share/common-licenses/* | tr -cs 'A-Za-z' '\n' | tr 'A-Z' 'a-z' | grep -v '^$' |
-    sort | uniq -c | sort -k1,1nr -k2 | head -1000 | awk '{ print $2 }' >"$peers/words"
+    sort | uniq -c | sort -k1,1nr -k2 | awk 'NR <= 1000 { print $2 }' >"$peers/words"
   mapfile -t words <"$peers/words"
   last=$(tail -n 1 "$peers/lists/share/english")
   echo "   lists: $(wc -l <"$peers/lists/share/english") lines, Turkish $(stat -c %s "$peers/lists/share/turkish") bytes; dictd on 127.0.0.1:$port"

@@ -45,8 +45,11 @@ std::uint64_t ForEachLine(std::string_view data, OnLine on_line) {
 }
 
 std::uint32_t Hash(const char* key, std::size_t size) {
+  // Byte by byte: a memcpy of a size unknown here is a call for each line.
   std::uint32_t bits = 0;
-  std::memcpy(&bits, key, size);
+  for (std::size_t i = 0; i < size; ++i) {
+    bits |= std::uint32_t{static_cast<unsigned char>(key[i])} << (8 * i);
+  }
   return (bits * 0x9E3779B1u) ^ (bits >> 15);
 }
 
@@ -133,22 +136,26 @@ void WordIndex::Fill(Buckets& buckets, std::size_t key_size) const {
   // About four lines a bucket: the counts stay in the processor's cache
   // while they are made, and few lines are compared at each answer.
   buckets.mask = static_cast<std::uint32_t>(std::bit_ceil(english_starts_.size() / 4 | 1) - 1);
+  // The bucket of each line, or kNone; worked out again in the second pass,
+  // which is cheaper than keeping it.
+  auto bucket_of = [&](std::size_t line) {
+    const char* const start = data + english_starts_[line];
+    return HasBytes(start, end, key_size) ? Hash(start, key_size) & buckets.mask : kNone;
+  };
   // A count sort that keeps the lines of each bucket in the list's order.
-  std::vector<std::uint32_t> bucket_of(english_starts_.size(), kNone);
   buckets.starts.assign(std::size_t{buckets.mask} + 2, 0);
   for (std::size_t line = 0; line < english_starts_.size(); ++line) {
-    const char* const start = data + english_starts_[line];
-    if (!HasBytes(start, end, key_size)) continue;
-    bucket_of[line] = Hash(start, key_size) & buckets.mask;
-    ++buckets.starts[bucket_of[line] + 1];
+    if (const std::uint32_t bucket = bucket_of(line); bucket != kNone) ++buckets.starts[bucket + 1];
   }
-  for (std::size_t b = 1; b < buckets.starts.size(); ++b)
+  for (std::size_t b = 1; b < buckets.starts.size(); ++b) {
     buckets.starts[b] += buckets.starts[b - 1];
+  }
   buckets.lines.resize(buckets.starts.back());
   std::vector<std::uint32_t> next(buckets.starts.begin(), buckets.starts.end() - 1);
-  for (std::size_t line = 0; line < bucket_of.size(); ++line) {
-    if (bucket_of[line] != kNone)
-      buckets.lines[next[bucket_of[line]]++] = static_cast<std::uint32_t>(line);
+  for (std::size_t line = 0; line < english_starts_.size(); ++line) {
+    if (const std::uint32_t bucket = bucket_of(line); bucket != kNone) {
+      buckets.lines[next[bucket]++] = static_cast<std::uint32_t>(line);
+    }
   }
 }
 
