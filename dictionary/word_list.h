@@ -32,9 +32,10 @@ namespace vorbix {
 class WordList {
  public:
   static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
-  // Files of at least kMapAtLeast bytes are mapped.
+  // Files of at least kMapAtLeast bytes are mapped. A window is the most a
+  // list adds to the process's memory: larger ones measured hardly faster.
   static constexpr std::uint64_t kMapAtLeast = 256 * 1024;
-  static constexpr std::size_t kMapWindow = 1024 * 1024;
+  static constexpr std::size_t kMapWindow = 512 * 1024;
   static constexpr char kCutShortText[] = "The file was cut short while it was read";
 
   // `buffer_size` is the number of bytes fetched from the file at a time.
