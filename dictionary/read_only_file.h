@@ -39,14 +39,6 @@ class ReadOnlyFile {
   std::size_t Read(char* into, std::size_t size);
   // Moves to byte `offset` of the file, where the next Read() begins.
   void Seek(std::uint64_t offset);
-  // Maps `size` bytes of the file from `offset` (a multiple of
-  // kMapAlignment) into memory, read-only, or returns nullptr where that
-  // cannot be done (on Windows it never is): the file is then to be read. A
-  // read of the part may fault when the file is cut short meanwhile
-  // (RunUnlessCutShort() in mapped_reads.h).
-  const char* Map(std::uint64_t offset, std::size_t size) const;
-  static void Unmap(const char* part, std::size_t size);
-  static constexpr std::size_t kMapAlignment = 64 * 1024;
   // The open file's identity, and that of the file `path` names now
   // (nothing when it names none). On Windows, where no file that is open
   // without sharing can be removed, replaced or written, both are the same

@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,15 +110,6 @@ std::size_t ReadOnlyFile::Read(char* into, std::size_t size) {
 
 void ReadOnlyFile::Seek(std::uint64_t offset) {
   if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) throw IOError(SystemText(errno));
-}
-
-const char* ReadOnlyFile::Map(std::uint64_t offset, std::size_t size) const {
-  void* const part = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd_, static_cast<off_t>(offset));
-  return part == MAP_FAILED ? nullptr : static_cast<const char*>(part);
-}
-
-void ReadOnlyFile::Unmap(const char* part, std::size_t size) {
-  ::munmap(const_cast<char*>(part), size);
 }
 
 namespace {

@@ -79,11 +79,6 @@ void ReadOnlyFile::Seek(std::uint64_t offset) {
   }
 }
 
-// Windows reads the lists: the mapped reads are measured on Linux alone.
-const char* ReadOnlyFile::Map(std::uint64_t, std::size_t) const { return nullptr; }
-
-void ReadOnlyFile::Unmap(const char*, std::size_t) {}
-
 FileIdentity ReadOnlyFile::Identity() const { return {}; }
 
 std::optional<FileIdentity> ReadOnlyFile::IdentityOf(const std::string&) { return FileIdentity{}; }

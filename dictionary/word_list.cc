@@ -6,7 +6,6 @@
 
 #include "dictionary/byte_scan.h"
 #include "dictionary/list_format.h"
-#include "dictionary/mapped_reads.h"
 
 namespace vorbix {
 
@@ -18,7 +17,7 @@ WordList::WordList(std::size_t buffer_size)
   buffer_ = std::make_unique<char[]>(buffer_capacity_);
 }
 
-WordList::~WordList() { ReleaseWindow(); }
+WordList::~WordList() = default;
 
 void WordList::Bind(std::string path) {
   if (IsOpen()) Close();
@@ -35,12 +34,7 @@ void WordList::Open() {
   at_file_start_ = true;
   file_offset_ = 0;
   fetch_size_ = chunk_size_;
-  cut_short_ = false;
-  // Mapping spares copying the bytes into the buffer, which is most of the
-  // time a scan takes; for a small file the mapping costs more than it saves.
   opened_ = file_.Identity();
-  map_end_ = opened_.size;
-  mapped_ = map_end_ >= kMapAtLeast;
 }
 
 bool WordList::StillTheFileOpened() const {
@@ -49,58 +43,8 @@ bool WordList::StillTheFileOpened() const {
 
 void WordList::Close() {
   RequireOpen();
-  ReleaseWindow();
-  mapped_ = false;
   file_.Close();
   pos_ = end_ = buffer_.get();
-}
-
-void WordList::ReleaseWindow() {
-  if (window_ == nullptr) return;
-  ReadOnlyFile::Unmap(window_, window_size_);
-  window_ = nullptr;
-}
-
-bool WordList::MapNext() {
-  ReleaseWindow();
-  pos_ = end_ = buffer_.get();
-  if (file_offset_ >= map_end_) return false;
-  const std::size_t size =
-      static_cast<std::size_t>(std::min<std::uint64_t>(kMapWindow, map_end_ - file_offset_));
-  window_ = file_.Map(file_offset_, size);
-  if (window_ == nullptr) {
-    // Read from here on.
-    mapped_ = false;
-    file_.Seek(file_offset_);
-    return EnsureData();
-  }
-  window_size_ = size;
-  pos_ = window_;
-  end_ = window_ + size;
-  file_offset_ += size;
-  if (at_file_start_) {
-    at_file_start_ = false;
-    if (size >= kByteOrderMark.size() &&
-        std::memcmp(pos_, kByteOrderMark.data(), kByteOrderMark.size()) == 0) {
-      pos_ += kByteOrderMark.size();
-      if (pos_ == end_) return MapNext();
-    }
-  }
-  return true;
-}
-
-template <class Body>
-void WordList::Reading(Body& body) {
-  if (!mapped_ && window_ == nullptr) {
-    body();
-    return;
-  }
-  if (RunUnlessCutShort(body)) return;
-  ReleaseWindow();
-  mapped_ = false;
-  cut_short_ = true;
-  pos_ = end_ = buffer_.get();
-  throw IOError(kCutShortText);
 }
 
 void WordList::RequireOpen() const {
@@ -109,8 +53,6 @@ void WordList::RequireOpen() const {
 
 bool WordList::EnsureData() {
   if (pos_ != end_) return true;
-  if (cut_short_) return false;
-  if (mapped_) return MapNext();
   char* const begin = buffer_.get();
   const std::size_t wanted = at_file_start_ ? buffer_capacity_ : fetch_size_;
   fetch_size_ = std::min(chunk_size_, fetch_size_ * 2);
@@ -168,17 +110,13 @@ void WordList::ConsumeLineEnd() {
 std::string WordList::ReadLine() {
   RequireOpen();
   std::string line;
-  auto read = [&] { ConsumeLine({}, &line); };
-  Reading(read);
+  ConsumeLine({}, &line);
   return line;
 }
 
 bool WordList::AtEnd() {
   RequireOpen();
-  bool at_end = false;
-  auto test = [&] { at_end = !EnsureData() || *pos_ == kEndOfData; };
-  Reading(test);
-  return at_end;
+  return !EnsureData() || *pos_ == kEndOfData;
 }
 
 bool WordList::FindInBuffer(std::string_view prefix, std::uint64_t& passed) {
@@ -202,53 +140,37 @@ std::optional<std::uint64_t> WordList::FindLineStartingWith(std::string_view pre
       !prefix.empty() && prefix.find_first_of(kNotInALine) == std::string_view::npos;
   if (!can_match) prefix = {};
   std::uint64_t passed = 0;
-  bool found = false;
-  auto find = [&] {
-    while (true) {
-      // Whole buffers of lines are searched at once; the line found, and a
-      // line that does not lie whole in the buffer, go through ConsumeLine.
-      if (can_match && FindInBuffer(prefix, passed)) {
-        ConsumeLine({}, nullptr);
-        found = true;
-        return;
-      }
-      if (ConsumeLine(prefix, nullptr)) {
-        found = true;
-        return;
-      }
-      ++passed;
-      if (!EnsureData() || *pos_ == kEndOfData) return;
+  while (true) {
+    // Whole buffers of lines are searched at once; the line found, and a
+    // line that does not lie whole in the buffer, go through ConsumeLine.
+    if (can_match && FindInBuffer(prefix, passed)) {
+      ConsumeLine({}, nullptr);
+      return passed;
     }
-  };
-  Reading(find);
-  if (!found) return std::nullopt;
-  return passed;
+    if (ConsumeLine(prefix, nullptr)) return passed;
+    ++passed;
+    if (AtEnd()) return std::nullopt;
+  }
 }
 
 void WordList::SkipLines(std::uint64_t count) {
   RequireOpen();
-  auto skip_lines = [&] {
-    // Past the end every line is empty: nothing is left to skip.
-    while (count > 0 && EnsureData() && *pos_ != kEndOfData) {
-      // The lines that lie whole in the buffer are counted at once; a line
-      // that does not goes through ConsumeLine.
-      const LineSkip skip = SkipLineEnds(pos_, end_, count);
-      pos_ = skip.stop;
-      count -= skip.line_ends;
-      if (skip.line_ends == 0) {
-        ConsumeLine({}, nullptr);
-        --count;
-      }
+  // Past the end every line is empty: nothing is left to skip.
+  while (count > 0 && !AtEnd()) {
+    // The lines that lie whole in the buffer are counted at once; a line
+    // that does not goes through ConsumeLine.
+    const LineSkip skip = SkipLineEnds(pos_, end_, count);
+    pos_ = skip.stop;
+    count -= skip.line_ends;
+    if (skip.line_ends == 0) {
+      ConsumeLine({}, nullptr);
+      --count;
     }
-  };
-  Reading(skip_lines);
+  }
 }
 
 void WordList::SeekTo(std::uint64_t offset) {
   RequireOpen();
-  ReleaseWindow();
-  mapped_ = false;
-  cut_short_ = false;
   file_.Seek(offset);
   file_offset_ = offset;
   pos_ = end_ = buffer_.get();
@@ -259,10 +181,7 @@ void WordList::SeekTo(std::uint64_t offset) {
 WordList::Rest WordList::ReadRest() {
   RequireOpen();
   Rest rest;
-  bool any = false;
-  auto first = [&] { any = EnsureData(); };
-  Reading(first);
-  if (!any) return rest;
+  if (!EnsureData()) return rest;
   const std::uint64_t start = Offset();
   std::size_t capacity = static_cast<std::size_t>(end_ - pos_);
   if (const std::uint64_t size = file_.Size(); size > capacity && size < SIZE_MAX / 2) {
@@ -271,15 +190,8 @@ WordList::Rest WordList::ReadRest() {
   rest.bytes = std::unique_ptr<char[]>(new char[capacity]);
   // What the buffer holds, then straight from the file into the block.
   rest.size = static_cast<std::size_t>(end_ - pos_);
-  auto copy = [&] { std::memcpy(rest.bytes.get(), pos_, rest.size); };
-  Reading(copy);
+  std::memcpy(rest.bytes.get(), pos_, rest.size);
   pos_ = end_ = buffer_.get();
-  // The rest is read, not mapped: it is copied anyway.
-  if (mapped_ || window_ != nullptr) {
-    ReleaseWindow();
-    mapped_ = false;
-    file_.Seek(file_offset_);
-  }
   std::size_t checked = 0;
   while (true) {
     if (const void* stop =

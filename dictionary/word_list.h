@@ -21,22 +21,14 @@ namespace vorbix {
 // start of the file is dropped.
 //
 // The list holds one buffer of a fixed size, so memory does not grow with the
-// size of the file; only ReadLine() holds a whole line. A large file is not
-// read into the buffer but mapped, one window of kMapWindow bytes at a time;
-// when another program cuts it short meanwhile, the operation that meets the
-// missing bytes throws IOError with kCutShortText, and the list stays at its
-// end until it is opened again. While open, the file is
+// size of the file; only ReadLine() holds a whole line. A file that another
+// program cuts short while it is read ends where the reads find it ending. While open, the file is
 // locked exclusively (as ReadOnlyFile tells), so no second open of it by a
 // WordList, here or in another process, succeeds; Open() lets go of the lock
 // before it takes it again. Every failing operation throws IOError.
 class WordList {
  public:
   static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
-  // Files of at least kMapAtLeast bytes are mapped. A window is the most a
-  // list adds to the process's memory: larger ones measured hardly faster.
-  static constexpr std::uint64_t kMapAtLeast = 256 * 1024;
-  static constexpr std::size_t kMapWindow = 512 * 1024;
-  static constexpr char kCutShortText[] = "The file was cut short while it was read";
 
   // `buffer_size` is the number of bytes fetched from the file at a time.
   explicit WordList(std::size_t buffer_size = kDefaultBufferSize);
@@ -98,13 +90,6 @@ class WordList {
  private:
   // Fetches the next bytes when none are left; false at the end of the file.
   bool EnsureData();
-  // The next window of a mapped file; false past its end.
-  bool MapNext();
-  void ReleaseWindow();
-  // Runs `body`, which reads the list's bytes, throwing IOError when the
-  // mapped file was cut short meanwhile.
-  template <class Body>
-  void Reading(Body& body);
   // Searches the buffered lines for one that begins with `prefix`, as far as
   // they lie whole in the buffer. Stops at the start of that line and returns
   // true, or passes over the lines it could rule out and returns false. Adds
@@ -127,13 +112,6 @@ class WordList {
   // Bytes read from the file so far, and how many the next fetch asks for.
   std::uint64_t file_offset_ = 0;
   std::size_t fetch_size_ = 0;
-  // A mapped file: its size at the open, and the window that pos_ and end_
-  // point into.
-  bool mapped_ = false;
-  bool cut_short_ = false;
-  std::uint64_t map_end_ = 0;
-  const char* window_ = nullptr;
-  std::size_t window_size_ = 0;
   ReadOnlyFile file_;
   FileIdentity opened_;
 };
