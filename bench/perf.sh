@@ -273,7 +273,7 @@ CONF
   dict -h 127.0.0.1 -p "$port" -D >/dev/null || { echo "perf.sh: dictd did not start" >&2; exit 1; }
   # The 1,000 most frequent words of the licence texts every Debian system
   # has.
-  cat /usr/share/common-licenses/* | tr -cs 'A-Za-z' '\n' | tr 'A-Z' 'a-z' | grep -v '^$' |
+  cat /usr/share/common-licenses/* | tr -cs 'A-Za-z' '\n' | tr '[:upper:]' '[:lower:]' | grep -v '^$' |
     sort | uniq -c | sort -k1,1nr -k2 | awk 'NR <= 1000 { print $2 }' >"$peers/words"
   mapfile -t words <"$peers/words"
   last=$(tail -n 1 "$peers/lists/share/english")
