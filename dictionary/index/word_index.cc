@@ -133,29 +133,22 @@ void WordIndex::Fill(Buckets& buckets, std::size_t key_size) const {
   const char* const data = english_.bytes.get();
   const char* const end = data + english_.size;
   buckets.key_size = key_size;
-  // About four lines a bucket: the counts stay in the processor's cache
-  // while they are made, and few lines are compared at each answer.
+  // About four lines a bucket: the heads stay in the processor's cache while
+  // they are made, and few lines are compared at each answer.
   buckets.mask = static_cast<std::uint32_t>(std::bit_ceil(english_starts_.size() / 4 | 1) - 1);
-  // The bucket of each line, or kNone; worked out again in the second pass,
-  // which is cheaper than keeping it.
-  auto bucket_of = [&](std::size_t line) {
+  buckets.heads.assign(std::size_t{buckets.mask} + 1, kNone);
+  buckets.next.resize(english_starts_.size());
+  // From the last line back, so that each chain comes out in the list's
+  // order.
+  for (std::size_t line = english_starts_.size(); line-- > 0;) {
     const char* const start = data + english_starts_[line];
-    return HasBytes(start, end, key_size) ? Hash(start, key_size) & buckets.mask : kNone;
-  };
-  // A count sort that keeps the lines of each bucket in the list's order.
-  buckets.starts.assign(std::size_t{buckets.mask} + 2, 0);
-  for (std::size_t line = 0; line < english_starts_.size(); ++line) {
-    if (const std::uint32_t bucket = bucket_of(line); bucket != kNone) ++buckets.starts[bucket + 1];
-  }
-  for (std::size_t b = 1; b < buckets.starts.size(); ++b) {
-    buckets.starts[b] += buckets.starts[b - 1];
-  }
-  buckets.lines.resize(buckets.starts.back());
-  std::vector<std::uint32_t> next(buckets.starts.begin(), buckets.starts.end() - 1);
-  for (std::size_t line = 0; line < english_starts_.size(); ++line) {
-    if (const std::uint32_t bucket = bucket_of(line); bucket != kNone) {
-      buckets.lines[next[bucket]++] = static_cast<std::uint32_t>(line);
+    if (!HasBytes(start, end, key_size)) {
+      buckets.next[line] = kNone;
+      continue;
     }
+    std::uint32_t& head = buckets.heads[Hash(start, key_size) & buckets.mask];
+    buckets.next[line] = head;
+    head = static_cast<std::uint32_t>(line);
   }
 }
 
@@ -188,8 +181,8 @@ std::optional<std::uint32_t> WordIndex::FirstLine(std::string_view text) const {
   } else {
     const Buckets& buckets = text.size() == 3 ? by_three_ : by_four_;
     const std::uint32_t bucket = Hash(text.data(), buckets.key_size) & buckets.mask;
-    for (std::uint32_t i = buckets.starts[bucket]; i < buckets.starts[bucket + 1]; ++i) {
-      if (Begins(buckets.lines[i], text)) return buckets.lines[i];
+    for (std::uint32_t i = buckets.heads[bucket]; i != kNone; i = buckets.next[i]) {
+      if (Begins(i, text)) return i;
     }
   }
   if (line == kNone) return std::nullopt;
@@ -217,8 +210,8 @@ std::size_t WordIndex::MemoryBytes() const {
     return v.capacity() * sizeof(std::uint32_t);
   };
   return english_.size + bytes(english_starts_) + sizeof first_by_byte_ + bytes(first_by_pair_) +
-         bytes(by_three_.starts) + bytes(by_three_.lines) + bytes(by_four_.starts) +
-         bytes(by_four_.lines) + turkish_marks_.capacity() * sizeof(std::uint64_t);
+         bytes(by_three_.heads) + bytes(by_three_.next) + bytes(by_four_.heads) +
+         bytes(by_four_.next) + turkish_marks_.capacity() * sizeof(std::uint64_t);
 }
 
 }  // namespace vorbix

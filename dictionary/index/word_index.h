@@ -43,14 +43,14 @@ class WordIndex {
   std::size_t MemoryBytes() const;
 
  private:
-  // Lines filed under a hash of their first `key_size` bytes: the lines of
-  // bucket b are lines_[starts_[b]] to lines_[starts_[b + 1] - 1], in the
-  // order of the list.
+  // Lines filed under a hash of their first `key_size` bytes, each bucket a
+  // chain in the order of the list: heads[b] is its first line, and next[n]
+  // the line after line n in its bucket; all ones stands for none.
   struct Buckets {
     std::size_t key_size = 0;
     std::uint32_t mask = 0;
-    std::vector<std::uint32_t> starts;
-    std::vector<std::uint32_t> lines;
+    std::vector<std::uint32_t> heads;
+    std::vector<std::uint32_t> next;
   };
 
   WordIndex(WordList& english, WordList& turkish) : english_list_(&english), turkish_(&turkish) {}

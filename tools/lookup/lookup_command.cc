@@ -81,8 +81,9 @@ int AnswerWords(std::span<const std::string_view> words, WordList& english, Word
       status = kExitSomeNotFound;
     }
     out.put('\n');
-    // At once, so that whoever feeds words one by one sees each answer.
-    out.flush();
+    // At once, so that whoever feeds words one by one sees each answer; the
+    // words of the command line are all there from the start.
+    if (from_input || words.size() == 1) out.flush();
     if (!out) {
       err << kProgram << "cannot write to standard output\n";
       return false;
@@ -93,6 +94,10 @@ int AnswerWords(std::span<const std::string_view> words, WordList& english, Word
   if (!words.empty()) {
     for (const std::string_view word : words) {
       if (!answer(word)) return kExitTrouble;
+    }
+    if (!out.flush()) {
+      err << kProgram << "cannot write to standard output\n";
+      return kExitTrouble;
     }
     return status;
   }
