@@ -128,5 +128,32 @@ TEST(ScanKindsTest, AgreeWithTheByteWiseScans) {
   }
 }
 
+// Lines ended by LF alone, as most lists have them, are passed over many
+// vectors at a time: a CR or a byte 26 anywhere among them, and a count
+// reached anywhere, must stop the skip where the byte-wise one stops.
+TEST(ScanKindsTest, SkipLongRunsOfLfLinesAsTheByteWiseSkip) {
+  const std::vector<const internal::ByteScans*> kinds = internal::AvailableScans();
+  const internal::ByteScans& portable = *kinds.front();
+  std::string lines;
+  for (int i = 0; i < 200; ++i) lines += std::string(1 + i % 5, 'a') + "\n";
+  for (const char odd : {'\x1a', '\r'}) {
+    for (std::size_t at = 0; at < lines.size(); at += 7) {
+      std::string bytes = lines;
+      bytes[at] = odd;
+      const char* const b = bytes.data();
+      const char* const e = b + bytes.size();
+      for (const std::uint64_t count : {std::uint64_t{1}, std::uint64_t{90}, ~std::uint64_t{0}}) {
+        const LineSkip want = portable.skip_line_ends(b, e, count);
+        for (const internal::ByteScans* kind : kinds) {
+          const LineSkip got = kind->skip_line_ends(b, e, count);
+          EXPECT_EQ(got.stop - b, want.stop - b)
+              << kind->name << ", byte " << int{odd} << " at " << at << ", count " << count;
+          EXPECT_EQ(got.line_ends, want.line_ends) << kind->name << ", at " << at;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorbix
