@@ -178,6 +178,32 @@ void WordList::SeekTo(std::uint64_t offset) {
   fetch_size_ = std::min<std::size_t>(chunk_size_, 4096);
 }
 
+bool WordList::SeekToLineStart(std::uint64_t offset) {
+  if (offset == 0) return false;
+  SeekTo(offset - 1);
+  if (!EnsureData()) return false;
+  const char before = *pos_++;
+  if (before == kLf) return true;
+  if (before != kCr) return false;
+  return !EnsureData() || *pos_ != kLf;
+}
+
+std::string WordList::FileBytesAt(std::uint64_t offset, std::size_t size) {
+  RequireOpen();
+  std::string bytes(size, '\0');
+  file_.Seek(offset);
+  std::size_t got = 0;
+  while (got < size) {
+    const std::size_t n = file_.Read(bytes.data() + got, size - got);
+    if (n == 0) break;
+    got += n;
+  }
+  bytes.resize(got);
+  // The buffer still holds what was read before: the file goes on after it.
+  file_.Seek(file_offset_);
+  return bytes;
+}
+
 WordList::Rest WordList::ReadRest() {
   RequireOpen();
   Rest rest;

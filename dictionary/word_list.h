@@ -86,6 +86,16 @@ class WordList {
   // opened. The first fetches after it are small, since a few lines are
   // what is wanted there.
   void SeekTo(std::uint64_t offset);
+  // Reads on from `offset`, a place past the file's first byte, when a line
+  // starts there: the byte before it ends a line (LF, or CR not followed by
+  // LF). Returns false otherwise, and the list must then be opened again.
+  bool SeekToLineStart(std::uint64_t offset);
+
+  // The identity the file had when it was opened.
+  const FileIdentity& OpenedIdentity() const { return opened_; }
+  // Up to `size` bytes of the file from `offset`, as the file holds them (a
+  // byte-order mark and byte 26 included); the list reads on where it was.
+  std::string FileBytesAt(std::uint64_t offset, std::size_t size);
 
  private:
   // Fetches the next bytes when none are left; false at the end of the file.

@@ -1,5 +1,6 @@
 #include "dictionary/index/word_index.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <exception>
@@ -10,6 +11,7 @@
 
 #include "dictionary/byte_scan.h"
 #include "dictionary/byte_scan_dispatch.h"
+#include "dictionary/index/line_places.h"
 #include "dictionary/list_format.h"
 #include "dictionary/word_lists.h"
 
@@ -69,10 +71,22 @@ std::optional<WordIndex> WordIndex::Build(WordList& english, WordList& turkish) 
   turkish.Open();
   RefuseBrokenImport(english, turkish);
   WordIndex index(english, turkish);
+  index.turkish_step_ = kTurkishStep;
+  if (const std::optional<LinePlaces> places = LinePlaces::Check(english, turkish)) {
+    if (std::optional<std::vector<std::uint64_t>> offsets = places->All()) {
+      // Line 0 starts past a byte-order mark, which AtEnd() passes.
+      (void)turkish.AtEnd();
+      index.turkish_marks_.push_back(turkish.Offset());
+      index.turkish_marks_.insert(index.turkish_marks_.end(), offsets->begin(), offsets->end());
+      index.turkish_step_ = places->Step();
+      index.marks_kept_ = true;
+    }
+  }
   // The two lists are read at the same time where the processor has a core
   // to spare: the pass over the Turkish one takes as long as all the rest.
   std::exception_ptr turkish_failure;
   auto mark = [&] {
+    if (index.marks_kept_) return;
     try {
       index.MarkTurkishLines();
     } catch (...) {
@@ -81,7 +95,7 @@ std::optional<WordIndex> WordIndex::Build(WordList& english, WordList& turkish) 
   };
   std::optional<std::thread> marking;
 #if !defined(_WIN32)
-  if (std::thread::hardware_concurrency() > 1) {
+  if (!index.marks_kept_ && std::thread::hardware_concurrency() > 1) {
     try {
       marking.emplace(mark);
     } catch (const std::system_error&) {
@@ -190,10 +204,22 @@ std::optional<std::uint32_t> WordIndex::FirstLine(std::string_view text) const {
 }
 
 std::string WordIndex::TurkishLine(std::uint32_t number) {
-  const std::uint64_t mark = number / kTurkishStep;
-  if (mark >= turkish_marks_.size()) return {};
-  turkish_->SeekTo(turkish_marks_[mark]);
-  turkish_->SkipLines(number % kTurkishStep);
+  if (turkish_marks_.empty()) return {};
+  // Past the last mark there are fewer lines than a step before the end of
+  // the data, where every line is empty.
+  const std::uint64_t mark =
+      std::min<std::uint64_t>(number / turkish_step_, turkish_marks_.size() - 1);
+  const std::uint64_t offset = turkish_marks_[mark];
+  if (!marks_kept_ || mark == 0) {
+    turkish_->SeekTo(offset);
+  } else if (!turkish_->SeekToLineStart(offset)) {
+    // A kept place that is no line's start: the list is counted from its
+    // first byte, as the scan counts it.
+    turkish_->Open();
+    turkish_->SkipLines(number);
+    return turkish_->ReadLine();
+  }
+  turkish_->SkipLines(number - mark * turkish_step_);
   return turkish_->ReadLine();
 }
 

@@ -18,8 +18,9 @@ namespace vorbix {
 // order of the list, so that the first line that begins with a word is found
 // among the few that share its first four bytes (or fewer, for a shorter
 // word), not by reading every line before it. Of the Turkish list only the
-// place of every 16th line is kept: an answer is read from the file, from
-// the place before it. The answers are those of the scan, byte for byte;
+// place of every 16th line is kept, or of every line whose place the import
+// kept beside the lists: an answer is read from the file, from the place
+// before it. The answers are those of the scan, byte for byte;
 // only the time differs.
 class WordIndex {
  public:
@@ -72,9 +73,12 @@ class WordIndex {
   std::vector<std::uint32_t> first_by_pair_;
   Buckets by_three_;
   Buckets by_four_;
-  // Where in the file every kTurkishStep-th Turkish line starts, up to the
-  // end of the data.
+  // Where in the file every turkish_step_-th Turkish line starts, up to the
+  // end of the data: found by a pass over the list, or read from the places
+  // kept beside it (line_places.h), which are checked again at each use.
   std::vector<std::uint64_t> turkish_marks_;
+  std::uint64_t turkish_step_ = 0;
+  bool marks_kept_ = false;
 };
 
 }  // namespace vorbix

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/index/placed_lookup.h"
 #include "dictionary/index/word_index.h"
 #include "dictionary/io_error.h"
-#include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_lists.h"
 #include "tools/command_line/current_folder.h"
@@ -69,7 +69,7 @@ int AnswerWords(std::span<const std::string_view> words, WordList& english, Word
       index = WordIndex::Build(english, turkish);
       indexed = true;
     }
-    return index ? index->LookUp(word) : LookUp(english, turkish, word);
+    return index ? index->LookUp(word) : LookUpWithPlaces(english, turkish, word);
   };
   // Prints the answer to `word`. False when it could not be written: then
   // nothing more is looked up, so that no answer is lost unreported.
