@@ -253,7 +253,7 @@ TEST_F(ImportDictionaryTest, WritesTheListsThatTheLookupReads) {
     EXPECT_EQ(summary.lines_written, test::kTinyLines);
     EXPECT_EQ(ReadFile("out/share/english"), kTinyEnglish);
     EXPECT_EQ(ReadFile("out/share/turkish"), kTinyTurkish);
-    EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish"}));
+    EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish", "turkish.places"}));
     fs::remove("t.dict.dz");
   }
 
