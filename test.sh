@@ -105,7 +105,7 @@ scripts/test-windows.sh 32
 # run adds to the corpus stays in build/fuzz; an input that fails is kept in
 # build/fuzz/crashes.
 stage fuzzing
-fuzz_targets=(line_reader lookup dictd_import)
+fuzz_targets=(line_reader lookup word_index dictd_import)
 fuzz_seconds=${VORBIX_FUZZ_SECONDS:-60}
 fuzz_wall_seconds=$(((fuzz_seconds * ${#fuzz_targets[@]} + jobs - 1) / jobs))
 ((fuzz_wall_seconds >= fuzz_seconds)) || fuzz_wall_seconds=$fuzz_seconds

@@ -94,6 +94,44 @@ std::size_t ReadOnlyFile::Read(char* into, std::size_t size) {
   }
 }
 
+void ReadOnlyFile::Seek(std::uint64_t offset) {
+  if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) throw IOError(SystemText(errno));
+}
+
+namespace {
+
+FileIdentity IdentityFrom(const struct stat& info) {
+  FileIdentity identity;
+  identity.device = static_cast<std::uint64_t>(info.st_dev);
+  identity.number = static_cast<std::uint64_t>(info.st_ino);
+  identity.size = static_cast<std::uint64_t>(info.st_size);
+  identity.modified =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  return identity;
+}
+
+}  // namespace
+
+FileIdentity ReadOnlyFile::Identity() const {
+  struct stat info;
+  if (::fstat(fd_, &info) != 0) throw IOError(SystemText(errno));
+  return IdentityFrom(info);
+}
+
+std::optional<FileIdentity> ReadOnlyFile::IdentityOf(const std::string& path) {
+  std::string native = path;
+  std::replace(native.begin(), native.end(), '\\', '/');
+  struct stat info;
+  if (::stat(native.c_str(), &info) != 0) return std::nullopt;
+  return IdentityFrom(info);
+}
+
+std::uint64_t ReadOnlyFile::Size() const {
+  struct stat info;
+  if (::fstat(fd_, &info) != 0) throw IOError(SystemText(errno));
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 void ReadOnlyFile::Close() {
   if (fd_ < 0) return;
   UnlockOpenedFile(fd_);

@@ -71,6 +71,24 @@ std::size_t ReadOnlyFile::Read(char* into, std::size_t size) {
   return got;
 }
 
+void ReadOnlyFile::Seek(std::uint64_t offset) {
+  LARGE_INTEGER to;
+  to.QuadPart = static_cast<LONGLONG>(offset);
+  if (!::SetFilePointerEx(static_cast<HANDLE>(handle_), to, nullptr, FILE_BEGIN)) {
+    ThrowError(::GetLastError());
+  }
+}
+
+FileIdentity ReadOnlyFile::Identity() const { return {}; }
+
+std::optional<FileIdentity> ReadOnlyFile::IdentityOf(const std::string&) { return FileIdentity{}; }
+
+std::uint64_t ReadOnlyFile::Size() const {
+  LARGE_INTEGER size;
+  if (!::GetFileSizeEx(static_cast<HANDLE>(handle_), &size)) ThrowError(::GetLastError());
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 void ReadOnlyFile::Close() {
   if (handle_ != nullptr) ::CloseHandle(static_cast<HANDLE>(handle_));
   handle_ = nullptr;

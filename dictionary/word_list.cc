@@ -32,6 +32,13 @@ void WordList::Open() {
   // An empty buffer: the first read fills it and finds its line ends afresh.
   pos_ = end_ = buffer_.get();
   at_file_start_ = true;
+  file_offset_ = 0;
+  fetch_size_ = chunk_size_;
+  opened_ = file_.Identity();
+}
+
+bool WordList::StillTheFileOpened() const {
+  return IsOpen() && ReadOnlyFile::IdentityOf(path_) == opened_;
 }
 
 void WordList::Close() {
@@ -47,7 +54,8 @@ void WordList::RequireOpen() const {
 bool WordList::EnsureData() {
   if (pos_ != end_) return true;
   char* const begin = buffer_.get();
-  const std::size_t wanted = at_file_start_ ? buffer_capacity_ : chunk_size_;
+  const std::size_t wanted = at_file_start_ ? buffer_capacity_ : fetch_size_;
+  fetch_size_ = std::min(chunk_size_, fetch_size_ * 2);
   std::size_t got = 0;
   // At the start of the file keep reading until a byte-order mark can be
   // told apart; elsewhere one read is enough.
@@ -56,6 +64,7 @@ bool WordList::EnsureData() {
     if (n == 0) break;
     got += n;
   } while (at_file_start_ && got < kByteOrderMark.size());
+  file_offset_ += got;
   pos_ = begin;
   end_ = begin + got;
   if (at_file_start_) {
@@ -157,6 +166,88 @@ void WordList::SkipLines(std::uint64_t count) {
       ConsumeLine({}, nullptr);
       --count;
     }
+  }
+}
+
+void WordList::SeekTo(std::uint64_t offset) {
+  RequireOpen();
+  file_.Seek(offset);
+  file_offset_ = offset;
+  pos_ = end_ = buffer_.get();
+  at_file_start_ = false;
+  fetch_size_ = std::min<std::size_t>(chunk_size_, 4096);
+}
+
+bool WordList::SeekToLineStart(std::uint64_t offset) {
+  if (offset == 0) return false;
+  SeekTo(offset - 1);
+  if (!EnsureData()) return false;
+  const char before = *pos_++;
+  if (before == kLf) return true;
+  if (before != kCr) return false;
+  return !EnsureData() || *pos_ != kLf;
+}
+
+std::string WordList::FileBytesAt(std::uint64_t offset, std::size_t size) {
+  RequireOpen();
+  std::string bytes(size, '\0');
+  file_.Seek(offset);
+  std::size_t got = 0;
+  while (got < size) {
+    const std::size_t n = file_.Read(bytes.data() + got, size - got);
+    if (n == 0) break;
+    got += n;
+  }
+  bytes.resize(got);
+  // The buffer still holds what was read before: the file goes on after it.
+  file_.Seek(file_offset_);
+  return bytes;
+}
+
+WordList::Rest WordList::ReadRest() {
+  RequireOpen();
+  Rest rest;
+  if (!EnsureData()) return rest;
+  const std::uint64_t start = Offset();
+  std::size_t capacity = static_cast<std::size_t>(end_ - pos_);
+  if (const std::uint64_t size = file_.Size(); size > capacity && size < SIZE_MAX / 2) {
+    capacity = static_cast<std::size_t>(size);
+  }
+  rest.bytes = std::unique_ptr<char[]>(new char[capacity]);
+  // What the buffer holds, then straight from the file into the block.
+  rest.size = static_cast<std::size_t>(end_ - pos_);
+  std::memcpy(rest.bytes.get(), pos_, rest.size);
+  pos_ = end_ = buffer_.get();
+  std::size_t checked = 0;
+  while (true) {
+    if (const void* stop =
+            std::memchr(rest.bytes.get() + checked, kEndOfData, rest.size - checked)) {
+      rest.size = static_cast<std::size_t>(static_cast<const char*>(stop) - rest.bytes.get());
+      // Byte 26 is never consumed: it stays next.
+      buffer_[0] = kEndOfData;
+      pos_ = buffer_.get();
+      end_ = pos_ + 1;
+      file_offset_ = start + rest.size + 1;
+      return rest;
+    }
+    checked = rest.size;
+    if (rest.size < capacity) {
+      const std::size_t n = file_.Read(rest.bytes.get() + rest.size, capacity - rest.size);
+      if (n == 0) return rest;
+      file_offset_ += n;
+      rest.size += n;
+      continue;
+    }
+    // The block is full: the file is longer than it was, or ends here.
+    const std::size_t n = file_.Read(buffer_.get(), chunk_size_);
+    if (n == 0) return rest;
+    file_offset_ += n;
+    capacity = std::max(rest.size + n, capacity + capacity / 2);
+    auto larger = std::unique_ptr<char[]>(new char[capacity]);
+    std::memcpy(larger.get(), rest.bytes.get(), rest.size);
+    std::memcpy(larger.get() + rest.size, buffer_.get(), n);
+    rest.bytes = std::move(larger);
+    rest.size += n;
   }
 }
 

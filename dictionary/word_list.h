@@ -21,7 +21,8 @@ namespace vorbix {
 // start of the file is dropped.
 //
 // The list holds one buffer of a fixed size, so memory does not grow with the
-// size of the file; only ReadLine() holds a whole line. While open, the file is
+// size of the file; only ReadLine() holds a whole line. A file that another
+// program cuts short while it is read ends where the reads find it ending. While open, the file is
 // locked exclusively (as ReadOnlyFile tells), so no second open of it by a
 // WordList, here or in another process, succeeds; Open() lets go of the lock
 // before it takes it again. Every failing operation throws IOError.
@@ -64,6 +65,38 @@ class WordList {
   // Reads past `count` lines as ReadLine() would, without copying them.
   void SkipLines(std::uint64_t count);
 
+  // The bytes from here up to byte 26 or the end of the file, line ends and
+  // all, in one piece; afterwards the list is at the end of its data.
+  struct Rest {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view View() const { return {bytes.get(), size}; }
+  };
+  Rest ReadRest();
+
+  // Whether the path still names the file that is open, unchanged since it
+  // was opened.
+  bool StillTheFileOpened() const;
+
+  // The place in the file of the next byte to be read; SeekTo() of it reads
+  // on from there as the list would have. A place taken after the first
+  // line's start (after AtEnd(), say) lies past a byte-order mark.
+  std::uint64_t Offset() const { return file_offset_ - static_cast<std::uint64_t>(end_ - pos_); }
+  // Reads on from `offset`, a place that Offset() gave since the list was
+  // opened. The first fetches after it are small, since a few lines are
+  // what is wanted there.
+  void SeekTo(std::uint64_t offset);
+  // Reads on from `offset`, a place past the file's first byte, when a line
+  // starts there: the byte before it ends a line (LF, or CR not followed by
+  // LF). Returns false otherwise, and the list must then be opened again.
+  bool SeekToLineStart(std::uint64_t offset);
+
+  // The identity the file had when it was opened.
+  const FileIdentity& OpenedIdentity() const { return opened_; }
+  // Up to `size` bytes of the file from `offset`, as the file holds them (a
+  // byte-order mark and byte 26 included); the list reads on where it was.
+  std::string FileBytesAt(std::uint64_t offset, std::size_t size);
+
  private:
   // Fetches the next bytes when none are left; false at the end of the file.
   bool EnsureData();
@@ -86,7 +119,11 @@ class WordList {
   const char* end_ = nullptr;
   bool bound_ = false;
   bool at_file_start_ = false;
+  // Bytes read from the file so far, and how many the next fetch asks for.
+  std::uint64_t file_offset_ = 0;
+  std::size_t fetch_size_ = 0;
   ReadOnlyFile file_;
+  FileIdentity opened_;
 };
 
 }  // namespace vorbix

@@ -57,6 +57,9 @@ linux_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick openbox x11-xkb-utils x11-utils
   python3 hyperfine time
+  # The peers that bench/perf.sh compares vorbix-lookup with: dict with a
+  # dictd of its own, sdcv on a StarDict copy of the same dictionary.
+  dictd dict sdcv
   dpkg-dev file man-db appstream desktop-file-utils
   python3-pyatspi at-spi2-core dbus-daemon
   binutils-mingw-w64-i686

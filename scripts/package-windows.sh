@@ -63,6 +63,9 @@ common=build/windows/common
 rm -rf "$common"
 mkdir -p "$common"
 build/release/tools/vorbix-import -C "$common" "$index" >/dev/null
+# The places of the Turkish lines are for the Linux vorbix-lookup: on Windows
+# an open list tells no identity to check them against, and it scans.
+rm -f "$common/share/turkish.places"
 
 # The data of the English forms, byte for byte as Debian's wordnet-base,
 # wamerican and wbritish install it (the same files the Linux import above

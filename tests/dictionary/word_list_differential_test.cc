@@ -18,12 +18,16 @@
 #include "dictionary/byte_scan_dispatch.h"
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
+#include "tests/support/random_lists.h"
 #include "tests/support/reference_word_list.h"
 #include "tests/support/temp_folder.h"
 
 namespace vorbix {
 namespace {
 
+using testing::Quoted;
+using testing::RandomList;
+using testing::RandomTexts;
 using testing::ReferenceLines;
 using testing::ReferenceLookUp;
 
@@ -32,84 +36,6 @@ constexpr std::uint32_t kSeeds = 400;
 // Below the size of a vector, just above it (the scans look two bytes
 // ahead), a few vectors, and the size the program uses.
 constexpr std::size_t kBufferSizes[] = {1, 2, 3, 5, 16, 17, 33, 34, 35, 47, 64, 100, 257, 65536};
-
-// The bytes as a C string literal, so that a failing case can be copied out.
-std::string Quoted(std::string_view bytes) {
-  std::string quoted = "\"";
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      quoted += "\\n";
-    } else if (c == '\r') {
-      quoted += "\\r";
-    } else if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      quoted += c;
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X\"\"", byte);
-      quoted += escaped;
-    }
-  }
-  return quoted + "\"";
-}
-
-// A list made of pieces: short words over few letters (so that prefixes
-// recur), every kind of line end and runs of them, long lines, bytes that look
-// like a line end to a careless scan, and now and then byte 26 or a
-// byte-order mark.
-std::string RandomList(std::mt19937& random) {
-  static const char* const kEnds[] = {"\n", "\r", "\r\n", "\n\r", "\r\r\n", "\n\n"};
-  static const char* const kOddBytes[] = {"\xC3\xA7", "\xEF\xBB\xBF", "\t", " ", "\x0B", "\x0C"};
-  std::string bytes;
-  if (random() % 6 == 0) bytes += "\xEF\xBB\xBF";
-  const bool sub = random() % 4 == 0;
-  const std::uint32_t pieces = random() % 60;
-  for (std::uint32_t i = 0; i < pieces; ++i) {
-    const std::uint32_t kind = random() % 100;
-    if (kind < 50) {
-      for (std::uint32_t n = random() % 7; n > 0; --n)
-        bytes += static_cast<char>('a' + random() % 3);
-    } else if (kind < 80) {
-      bytes += kEnds[random() % std::size(kEnds)];
-    } else if (kind < 87) {
-      bytes += std::string(random() % 300, static_cast<char>('a' + random() % 2));
-    } else if (kind < 97) {
-      bytes += kOddBytes[random() % std::size(kOddBytes)];
-    } else if (sub) {
-      bytes += '\x1a';
-    } else {
-      bytes += std::string(1, '\0');
-    }
-  }
-  return bytes;
-}
-
-// Texts to look up in `english`: beginnings of its lines, whole lines,
-// lines with more after them, short random texts, and texts that hold a line
-// end or byte 26.
-std::vector<std::string> RandomTexts(std::mt19937& random, std::string_view english) {
-  const std::vector<std::string> lines = ReferenceLines(english);
-  std::vector<std::string> texts;
-  for (int i = 0; i < 6; ++i) {
-    if (lines.empty()) break;
-    const std::string& line = lines[random() % lines.size()];
-    texts.push_back(line.substr(0, 1 + random() % (line.size() + 1)));
-  }
-  if (!lines.empty()) texts.push_back(lines.back() + "a");
-  for (int i = 0; i < 3; ++i) {
-    std::string text;
-    for (std::uint32_t n = 1 + random() % 4; n > 0; --n)
-      text += static_cast<char>('a' + random() % 3);
-    texts.push_back(text);
-  }
-  texts.push_back("a\nb");
-  texts.push_back("a\x1a");
-  texts.push_back("");
-  return texts;
-}
 
 class DifferentialTest : public ::testing::Test {
  protected:
@@ -197,6 +123,33 @@ TEST(ScanKindsTest, AgreeWithTheByteWiseScans) {
           }
         }
         if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+}
+
+// Lines ended by LF alone, as most lists have them, are passed over many
+// vectors at a time: a CR or a byte 26 anywhere among them, and a count
+// reached anywhere, must stop the skip where the byte-wise one stops.
+TEST(ScanKindsTest, SkipLongRunsOfLfLinesAsTheByteWiseSkip) {
+  const std::vector<const internal::ByteScans*> kinds = internal::AvailableScans();
+  const internal::ByteScans& portable = *kinds.front();
+  std::string lines;
+  for (int i = 0; i < 200; ++i) lines += std::string(1 + i % 5, 'a') + "\n";
+  for (const char odd : {'\x1a', '\r'}) {
+    for (std::size_t at = 0; at < lines.size(); at += 7) {
+      std::string bytes = lines;
+      bytes[at] = odd;
+      const char* const b = bytes.data();
+      const char* const e = b + bytes.size();
+      for (const std::uint64_t count : {std::uint64_t{1}, std::uint64_t{90}, ~std::uint64_t{0}}) {
+        const LineSkip want = portable.skip_line_ends(b, e, count);
+        for (const internal::ByteScans* kind : kinds) {
+          const LineSkip got = kind->skip_line_ends(b, e, count);
+          EXPECT_EQ(got.stop - b, want.stop - b)
+              << kind->name << ", byte " << int{odd} << " at " << at << ", count " << count;
+          EXPECT_EQ(got.line_ends, want.line_ends) << kind->name << ", at " << at;
+        }
       }
     }
   }

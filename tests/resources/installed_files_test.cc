@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/index/line_places.h"
+#include "dictionary/word_list.h"
 #include "tests/resources/byte_reader.h"
 #include "tests/resources/desktop_entry.h"
 #include "tests/resources/png_file.h"
@@ -61,6 +63,21 @@ TEST(InstalledFiles, DesktopEntryStartsTheDictionaryBesideTheInstalledWordLists)
               ReadFileBytes(fs::path(VORBIX_LISTS_DIR) / "share" / list))
         << list;
   }
+}
+
+// The installed copy keeps the times only to the second, as a package does:
+// the places the import kept must still be trusted for the installed lists.
+TEST(InstalledFiles, PlacesOfTheTurkishLinesAreTrustedForTheInstalledLists) {
+  const fs::path built = fs::path(VORBIX_LISTS_DIR) / "share";
+  if (!fs::exists(built / LinePlaces::kFileName)) GTEST_SKIP() << "the sample pair has none";
+  const fs::path share = fs::path(InstalledDesktopEntry()["Path"]) / "share";
+  WordList english;
+  WordList turkish;
+  english.Bind((share / "english").string());
+  turkish.Bind((share / "turkish").string());
+  english.Open();
+  turkish.Open();
+  EXPECT_TRUE(LinePlaces::Check(english, turkish).has_value());
 }
 
 TEST(InstalledFiles, ProgramsAreInstalledAndRunnable) {

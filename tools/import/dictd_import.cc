@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dictionary/index/line_places.h"
 #include "dictionary/list_format.h"
 #include "tools/import/dictd/dict_data.h"
 #include "tools/import/dictd/dictd_index.h"
@@ -144,6 +145,11 @@ ImportSummary ImportDictionary(const ImportRequest& request) {
       },
       request.progress, kinds);
   writer.Commit();
+  // Only a lookup's speed hangs on it: the lists are in place without it.
+  const fs::path share = request.output_folder / "share";
+  if (auto trouble = LinePlaces::Write(PathText(share / "english"), PathText(share / "turkish"))) {
+    if (request.notice) request.notice("no index of the Turkish lines' places: " + *trouble);
+  }
   return summary;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/index/placed_lookup.h"
+#include "dictionary/index/word_index.h"
 #include "dictionary/io_error.h"
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
@@ -84,19 +86,37 @@ void TellMissing(std::string_view word, WordList& english, WordList& turkish, st
 int AnswerWords(std::span<const std::string_view> words, WordList& english, WordList& turkish,
                 std::istream& in, std::ostream& out, std::ostream& err, bool err_is_terminal) {
   int status = kExitAllFound;
+  // Many words are answered from an index, built at the first of them, one
+  // word by the scan alone, which needs no memory beyond its buffers. Words
+  // from standard input may come long after one another: a list that was
+  // replaced, changed or removed in between is read again, as the scan
+  // would read it.
+  const bool many = words.size() != 1;
+  const bool from_input = words.empty();
+  std::optional<WordIndex> index;
+  bool indexed = false;
+  auto look_up = [&](std::string_view word) {
+    if (many && (!indexed || (from_input && index && !index->Current()))) {
+      index.reset();
+      index = WordIndex::Build(english, turkish);
+      indexed = true;
+    }
+    return index ? index->LookUp(word) : LookUpWithPlaces(english, turkish, word);
+  };
   // Prints the answer to `given`. False when it could not be written: then
   // nothing more is looked up, so that no answer is lost unreported.
   auto answer = [&](std::string_view given) {
     const std::string_view word = WithoutBlanksAround(given);
-    const std::optional<std::string> line = LookUp(english, turkish, word);
+    const std::optional<std::string> line = look_up(word);
     if (line) {
       out.write(line->data(), static_cast<std::streamsize>(line->size()));
     } else {
       status = kExitSomeNotFound;
     }
     out.put('\n');
-    // At once, so that whoever feeds words one by one sees each answer.
-    out.flush();
+    // At once, so that whoever feeds words one by one sees each answer; the
+    // words of the command line are all there from the start.
+    if (from_input || words.size() == 1) out.flush();
     if (!out) {
       err << kProgram << "cannot write to standard output\n";
       return false;
@@ -108,6 +128,10 @@ int AnswerWords(std::span<const std::string_view> words, WordList& english, Word
   if (!words.empty()) {
     for (const std::string_view word : words) {
       if (!answer(word)) return kExitTrouble;
+    }
+    if (!out.flush()) {
+      err << kProgram << "cannot write to standard output\n";
+      return kExitTrouble;
     }
     return status;
   }

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/index/line_places.h"
+#include "dictionary/word_list.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/io_error_of.h"
 #include "tests/support/native_path.h"
@@ -270,7 +272,7 @@ TEST_F(ImportDictionaryTest, WritesTheListsThatTheLookupReads) {
     EXPECT_EQ(summary.lines_written, test::kTinyLines);
     EXPECT_EQ(ReadFile("out/share/english"), kTinyEnglish);
     EXPECT_EQ(ReadFile("out/share/turkish"), kTinyTurkish);
-    EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish"}));
+    EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish", "turkish.places"}));
     fs::remove("t.dict.dz");
   }
 
@@ -304,6 +306,37 @@ TEST_F(ImportDictionaryTest, WritesTheListsThatTheLookupReads) {
   };
   test::ProgramLookup lookup("out/share");
   for (const Typed& t : typed) EXPECT_EQ(lookup.Shown(std::string(t.text)), t.line) << t.name;
+}
+
+// The places are made for each import's own lists; that they cannot be
+// written is told, and the import stands.
+TEST_F(ImportDictionaryTest, KeepsThePlacesOfTheNewListsOrTellsWhy) {
+  WriteDictionary(TinyDictionary(), true);
+  auto trusted = [] {
+    WordList english;
+    WordList turkish;
+    english.Bind("out/share/english");
+    turkish.Bind("out/share/turkish");
+    english.Open();
+    turkish.Open();
+    return LinePlaces::Check(english, turkish).has_value();
+  };
+  std::vector<std::string> notices;
+  ImportRequest request = Request(true);
+  request.notice = [&notices](const std::string& text) { notices.push_back(text); };
+  for (int round = 0; round < 2; ++round) {
+    ImportDictionary(request);
+    EXPECT_TRUE(trusted()) << "round " << round;
+  }
+  EXPECT_TRUE(notices.empty());
+
+  fs::create_directory("out/share/turkish.places.new");
+  ImportDictionary(request);
+  EXPECT_EQ(ReadFile("out/share/turkish"), kTinyTurkish);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_TRUE(notices[0].starts_with("no index of the Turkish lines' places: cannot write"))
+      << notices[0];
+  EXPECT_FALSE(fs::exists("out/share/turkish.places"));
 }
 
 TEST_F(ImportDictionaryTest, DataFileGivenOrFoundBesideTheIndex) {
