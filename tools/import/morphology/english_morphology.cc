@@ -128,8 +128,13 @@ MorphologyTexts ReadMorphologyTexts(const MorphologySources& sources) {
         InFolder(sources.wordnet_folder, "data." + std::string(kClassSuffixes[i]));
     texts.data[i] = {data, ReadMorphologyFile(data)};
   }
+  // Older copies of the forms' data lack the tag counts: without them a
+  // word's forms and entries keep the dictionary's order.
   const std::string counts = InFolder(sources.wordnet_folder, std::string(kTagCountFile));
-  texts.sense_counts = {counts, ReadMorphologyFile(counts)};
+  std::error_code no_counts;
+  if (fs::exists(Utf8Path(counts), no_counts)) {
+    texts.sense_counts = {counts, ReadMorphologyFile(counts)};
+  }
   for (const std::string& list : sources.spelling_lists) {
     texts.spelling_lists.push_back({list, ReadMorphologyFile(list)});
   }

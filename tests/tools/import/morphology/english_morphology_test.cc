@@ -78,6 +78,12 @@ TEST(EnglishMorphologyTest, ReadsTheDataFromItsFolderAndNamesAFileThatIsMissing)
   const MorphologySources sources = MorphologySourcesIn("data");
   const EnglishMorphology morphology = EnglishMorphology::Parse(ReadMorphologyTexts(sources));
   EXPECT_EQ(morphology.FormsOf("see").size(), 3u);
+  EXPECT_EQ(morphology.UseOf("see"), 40u);
+
+  // Older copies of the data have no tag counts: the words are then
+  // unranked, not refused.
+  std::filesystem::remove(std::filesystem::path("data") / "wordnet" / "cntlist.rev");
+  EXPECT_EQ(EnglishMorphology::Parse(ReadMorphologyTexts(sources)).UseOf("see"), 0u);
 
   std::filesystem::remove(std::filesystem::path("data") / "wordnet" / "verb.exc");
   try {
