@@ -20,13 +20,6 @@ constexpr std::size_t kEntrySize = 8 + 4;
 constexpr std::size_t kSampleSize = 4096;
 constexpr std::uint64_t kMaxStep = std::uint64_t{1} << 20;
 constexpr std::int64_t kNanoseconds = 1'000'000'000;
-// Windows tells no identity of an open list (see ReadOnlyFile): there the
-// places could not be checked, and none are written or read.
-#if defined(_WIN32)
-constexpr bool kIdentitiesTold = false;
-#else
-constexpr bool kIdentitiesTold = true;
-#endif
 
 std::uint64_t Mix(std::uint64_t bits) {
   bits ^= bits >> 30;
@@ -139,7 +132,7 @@ std::optional<std::string> LinePlaces::Write(const std::string& english_path,
   const std::string path = PathBeside(turkish_path);
   // Gone first: whatever happens next, no file made for other lists stays.
   std::remove(path.c_str());
-  if (!kIdentitiesTold) return std::nullopt;
+  if (!kKept) return std::nullopt;
   Head head;
   head.step = step;
   std::string entries;
@@ -192,7 +185,7 @@ std::optional<std::string> LinePlaces::Write(const std::string& english_path,
 }
 
 std::optional<LinePlaces> LinePlaces::Check(WordList& english, WordList& turkish) {
-  if (!kIdentitiesTold) return std::nullopt;
+  if (!kKept) return std::nullopt;
   std::string path = PathBeside(turkish.Path());
   const std::optional<Head> head = DecodeHead(ReadAt(path, 0, kHeadSize));
   if (!head || head->step == 0 || head->step > kMaxStep) return std::nullopt;

@@ -29,6 +29,13 @@ namespace vorbix {
 class LinePlaces {
  public:
   static constexpr std::string_view kFileName = "turkish.places";
+  // Whether the places are kept and read on this platform: Windows tells no
+  // identity of an open list, so there they could never be checked.
+#if defined(_WIN32)
+  static constexpr bool kKept = false;
+#else
+  static constexpr bool kKept = true;
+#endif
   static constexpr std::uint64_t kDefaultStep = 64;
 
   // The file's path beside the list at `list_path` (`/` or `\` separated).

@@ -111,7 +111,7 @@ TEST_F(LinePlacesTest, AnswersAsTheScanOnGeneratedLists) {
     WriteLists(english, turkish);
     const std::uint64_t step = kSteps[random() % std::size(kSteps)];
     KeepPlaces(step);
-    ASSERT_TRUE(Trusted()) << "seed " << seed;
+    ASSERT_EQ(Trusted(), LinePlaces::kKept) << "seed " << seed;
     const std::size_t buffer_size = kBufferSizes[random() % std::size(kBufferSizes)];
     ExpectScanAnswers(testing::RandomTexts(random, english), buffer_size,
                       "seed " + std::to_string(seed) + ", step " + std::to_string(step) +
@@ -187,7 +187,7 @@ TEST_F(LinePlacesTest, TrustedOnlyForTheListsTheyWereKeptFor) {
     fs::last_write_time("turkish", written);
     KeepPlaces(64);
     c.change();
-    EXPECT_EQ(Trusted(), c.trusted) << c.what;
+    EXPECT_EQ(Trusted(), c.trusted && LinePlaces::kKept) << c.what;
     ExpectScanAnswers(EveryTenthWord(kLines), WordList::kDefaultBufferSize, c.what);
     if (HasFatalFailure()) return;
   }
@@ -217,7 +217,7 @@ TEST_F(LinePlacesTest, PlaceThatIsNoLineStartIsNotUsed) {
     folder_.Write("turkish", changed);
     fs::last_write_time("turkish", written);
     // The change is in the middle, where only the place itself can tell.
-    ASSERT_TRUE(Trusted()) << c.what;
+    ASSERT_EQ(Trusted(), LinePlaces::kKept) << c.what;
     ExpectScanAnswers({"w1000", "w1001", "w1999", "w999"}, 3, c.what);
     ExpectScanAnswers({"w1000", "w1001", "w1999", "w999"}, WordList::kDefaultBufferSize, c.what);
     if (HasFatalFailure()) return;

@@ -272,7 +272,7 @@ TEST_F(ImportDictionaryTest, WritesTheListsThatTheLookupReads) {
     EXPECT_EQ(summary.lines_written, test::kTinyLines);
     EXPECT_EQ(ReadFile("out/share/english"), kTinyEnglish);
     EXPECT_EQ(ReadFile("out/share/turkish"), kTinyTurkish);
-    EXPECT_EQ(Names("out/share"), (std::set<std::string>{"english", "turkish", "turkish.places"}));
+    EXPECT_EQ(Names("out/share"), test::ImportedFileNames());
     fs::remove("t.dict.dz");
   }
 
@@ -326,9 +326,11 @@ TEST_F(ImportDictionaryTest, KeepsThePlacesOfTheNewListsOrTellsWhy) {
   request.notice = [&notices](const std::string& text) { notices.push_back(text); };
   for (int round = 0; round < 2; ++round) {
     ImportDictionary(request);
-    EXPECT_TRUE(trusted()) << "round " << round;
+    EXPECT_EQ(trusted(), LinePlaces::kKept) << "round " << round;
   }
   EXPECT_TRUE(notices.empty());
+  // Where the places are not kept, none are written to fail.
+  if (!LinePlaces::kKept) return;
 
   fs::create_directory("out/share/turkish.places.new");
   ImportDictionary(request);

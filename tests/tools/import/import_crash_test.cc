@@ -95,7 +95,7 @@ class ImportCrashTest : public ::testing::Test {
         // The import ended before the step: the new pair, and nothing else.
         EXPECT_EQ(crash.exit_code, 0) << crash.err;
         EXPECT_EQ(Answer(LookUp()), new_answer_);
-        EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish", "turkish.places"}));
+        EXPECT_EQ(Names("share"), test::ImportedFileNames());
         EXPECT_GT(step, 10) << "too few steps: is the seam in use?";
         return crashed_at;
       }
@@ -119,7 +119,7 @@ class ImportCrashTest : public ::testing::Test {
       EXPECT_EQ(next.exit_code, 0) << next.err;
       EXPECT_EQ(ReadFile("share/english"), test::kTinyEnglish);
       EXPECT_EQ(ReadFile("share/turkish"), test::kTinyTurkish);
-      EXPECT_EQ(Names("share"), (std::set<std::string>{"english", "turkish", "turkish.places"}));
+      EXPECT_EQ(Names("share"), test::ImportedFileNames());
     }
     ADD_FAILURE() << "the import never ended";
     return crashed_at;

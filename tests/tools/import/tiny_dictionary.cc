@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "dictionary/index/line_places.h"
+
 namespace vorbix::test {
 
 std::string EncodeBase64Number(std::uint64_t value) {
@@ -106,6 +108,12 @@ DictdBuilder TinyDictionary() {
     dict.AddIndexLine(line);
   }
   return dict;
+}
+
+std::set<std::string> ImportedFileNames() {
+  std::set<std::string> names = {"english", "turkish"};
+  if (LinePlaces::kKept) names.emplace(LinePlaces::kFileName);
+  return names;
 }
 
 }  // namespace vorbix::test

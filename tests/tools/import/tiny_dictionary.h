@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -145,6 +146,10 @@ inline constexpr std::string_view kTinyTurkish =
 // Its index entries, metadata left out, and the lines they become.
 inline constexpr std::size_t kTinyEntries = 13;
 inline constexpr std::size_t kTinyLines = 38;
+
+// The files an import leaves in its share/: the two lists and, where this
+// platform keeps them, the places of the Turkish lines.
+std::set<std::string> ImportedFileNames();
 
 }  // namespace vorbix::test
 

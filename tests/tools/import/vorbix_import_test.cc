@@ -75,7 +75,7 @@ class VorbixImportTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(share)) {
       names.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(names, (std::set<std::string>{"english", "turkish", "turkish.places"}));
+    EXPECT_EQ(names, test::ImportedFileNames());
   }
 
   testing::TempFolder folder_;
