@@ -12,10 +12,11 @@ cannot be read end it with status 2.
 """
 
 import pathlib
-import subprocess
 import sys
 import tempfile
 import unittest
+
+from script_lists import english_text, run_script, turkish_text, write_pair
 
 SCRIPT = None
 
@@ -36,23 +37,18 @@ LISTS = [
 ]
 
 
-def write_lists(folder):
-    share = folder / "share"
-    share.mkdir(parents=True)
-    (share / "english").write_bytes("".join(e + end for e, _, end in LISTS).encode())
-    (share / "turkish").write_bytes("".join(t + "\n" for _, t, _ in LISTS).encode())
-
-
 def run(*arguments):
-    return subprocess.run([sys.executable, SCRIPT, *map(str, arguments)],
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    """The script's run, its output as text."""
+    done = run_script(SCRIPT, *arguments)
+    done.stdout, done.stderr = done.stdout.decode(), done.stderr.decode()
+    return done
 
 
 class CapitalWordsTest(unittest.TestCase):
     def test_counts_the_words_that_show_a_longer_line(self):
         with tempfile.TemporaryDirectory() as temp:
             folder = pathlib.Path(temp) / "lists"
-            write_lists(folder)
+            write_pair(folder, english_text(LISTS), turkish_text(LISTS))
             done = run("--examples", "5", folder)
             self.assertEqual(done.returncode, 0, done.stderr)
             lines = done.stdout.splitlines()

@@ -12,11 +12,12 @@ error and status 2.
 """
 
 import pathlib
-import subprocess
 import sys
 import tempfile
 import re
 import unittest
+
+from script_lists import english_text, run_script, turkish_text, write_pair
 
 ROW = re.compile(r"^(\D+?)(\s+[\d,]+\s+[\d.]+ %)+$")
 ROW_COUNT = re.compile(r"([\d,]+)\s+[\d.]+ %")
@@ -119,20 +120,13 @@ CASES = {
 
 
 def write_lists(folder):
-    share = folder / "share"
-    share.mkdir(parents=True)
-    english = b"\xef\xbb\xbf" + b"".join(
-        (line + end).encode() for line, _, end in LISTS)
+    english = b"\xef\xbb\xbf" + english_text(LISTS).encode()
     english += LAST_LINE[0].encode() + b"\x1a" + AFTER_THE_END[0].encode() + b"\n"
-    turkish = "".join(t + "\n" for _, t, _ in LISTS + [LAST_LINE + ("",), AFTER_THE_END + ("",)])
-    (share / "english").write_bytes(english)
-    (share / "turkish").write_bytes(turkish.encode())
+    write_pair(folder, english, turkish_text(LISTS + [LAST_LINE, AFTER_THE_END]))
 
 
 def run(*arguments, stdin=b""):
-    return subprocess.run([sys.executable, SCRIPT, *map(str, arguments)],
-                          input=stdin, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, check=False)
+    return run_script(SCRIPT, *arguments, stdin=stdin)
 
 
 def listed(output):
@@ -280,10 +274,7 @@ class ReaderFiguresTest(unittest.TestCase):
     def setUpClass(cls):
         cls.temp = tempfile.TemporaryDirectory(prefix="word-coverage-reader-")
         root = pathlib.Path(cls.temp.name)
-        share = root / "lists" / "share"
-        share.mkdir(parents=True)
-        (share / "english").write_text("".join(e + "\n" for e, _ in READER_LISTS), "utf-8")
-        (share / "turkish").write_text("".join(t + "\n" for _, t in READER_LISTS), "utf-8")
+        write_pair(root / "lists", english_text(READER_LISTS), turkish_text(READER_LISTS))
         (root / "wordnet").mkdir()
         (root / "wordnet" / "cntlist.rev").write_text(
             "use%2:34:01:: 1 80\nuse%1:04:00:: 1 20\nus%1:15:00:: 1 5\n", "utf-8")

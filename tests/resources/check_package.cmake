@@ -35,31 +35,28 @@ foreach(path ./usr/bin/vorbix ./usr/libexec/vorbix/vorbix ./usr/bin/vorbix-looku
   endif()
 endforeach()
 
-execute_process(COMMAND dpkg-deb -f ${packages} Depends OUTPUT_VARIABLE depends
-                COMMAND_ERROR_IS_FATAL ANY)
-string(STRIP "${depends}" depends)
-string(REPLACE ", " ";" depends_list "${depends}")
-set(depended)
-foreach(dependency IN LISTS depends_list)
-  string(REGEX REPLACE " .*" "" name "${dependency}")
-  list(APPEND depended "${name}")
-endforeach()
-foreach(package libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins)
-  if(NOT package IN_LIST depended)
-    message(FATAL_ERROR "the package does not depend on ${package}: ${depends}")
-  endif()
-endforeach()
+# Fails unless the package's control FIELD names each of the PACKAGES,
+# whatever version it asks for; VERB says what the field does.
+function(expect_named field verb)
+  execute_process(COMMAND dpkg-deb -f ${packages} ${field} OUTPUT_VARIABLE value
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(STRIP "${value}" value)
+  string(REPLACE ", " ";" entries "${value}")
+  set(named)
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE " .*" "" name "${entry}")
+    list(APPEND named "${name}")
+  endforeach()
+  foreach(package IN LISTS ARGN)
+    if(NOT package IN_LIST named)
+      message(FATAL_ERROR "the package does not ${verb} ${package}: ${value}")
+    endif()
+  endforeach()
+endfunction()
 
+expect_named(Depends "depend on" libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins)
 # vorbix-import makes the English forms from these packages' data.
-execute_process(COMMAND dpkg-deb -f ${packages} Recommends OUTPUT_VARIABLE recommends
-                COMMAND_ERROR_IS_FATAL ANY)
-string(STRIP "${recommends}" recommends)
-string(REPLACE ", " ";" recommends_list "${recommends}")
-foreach(package wordnet-base wamerican wbritish)
-  if(NOT package IN_LIST recommends_list)
-    message(FATAL_ERROR "the package does not recommend ${package}: ${recommends}")
-  endif()
-endforeach()
+expect_named(Recommends recommend wordnet-base wamerican wbritish)
 
 execute_process(COMMAND dpkg-deb --fsys-tarfile ${packages} OUTPUT_FILE "${OUT_DIR}/data.tar"
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -3,6 +3,8 @@
 #include <exception>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "tools/command_line/program.h"
 #include "tools/import/files/import_error.h"
@@ -11,6 +13,26 @@
 #include "tools/import/progress_display.h"
 
 namespace vorbix {
+namespace {
+
+// A kind of lines that the import adds unless told not to (FLAG): writes the
+// summary's line for it under HEADING when it has none, as it was not asked
+// for or the lists could not take it (WHY_NOT_PLANNED), and tells whether it
+// wrote one.
+bool WroteNone(std::ostream& out, std::string_view heading, bool asked, std::string_view flag,
+               bool planned = true, std::string_view why_not_planned = "") {
+  if (!asked) {
+    out << heading << "none (" << flag << ")\n";
+    return true;
+  }
+  if (!planned) {
+    out << heading << "none: " << why_not_planned << '\n';
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::ostream& err,
                      bool show_progress, const ListPairWriter::FileCalls& calls) {
@@ -54,22 +76,18 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
       << " (printed with punctuation the index leaves out, each a line too)\n"
       << "Alternatives:     " << summary.alternatives_split
       << " (named in heads that list several, each a line or on its headword's)\n";
-  if (!summary.forms_asked) {
-    out << "Forms:            none (--no-forms)\n";
-  } else if (!summary.forms_planned) {
-    out << "Forms:            none: the headwords are not English (" << summary.english_words
-        << " of " << summary.one_word_lines << " one-word lines are English words)\n";
-  } else {
+  const std::string not_english =
+      "the headwords are not English (" + std::to_string(summary.english_words) + " of " +
+      std::to_string(summary.one_word_lines) + " one-word lines are English words)";
+  if (!WroteNone(out, "Forms:            ", summary.forms_asked, "--no-forms",
+                 summary.forms_planned, not_english)) {
     out << "Forms added:      " << summary.forms_added
         << " (inflected forms of headwords, each a line showing its headword's entry)\n"
         << "Lines extended:   " << summary.lines_extended
         << " (irregular forms that are headwords, now showing the other word's entry too)\n";
   }
-  if (!request.related) {
-    out << "Related words:    none (--no-related)\n";
-  } else if (!summary.related_planned) {
-    out << "Related words:    none: they come with the English forms\n";
-  } else {
+  if (!WroteNone(out, "Related words:    ", request.related, "--no-related",
+                 summary.related_planned, "they come with the English forms")) {
     out << "Spellings:        " << summary.spellings_added
         << " (British spellings, each showing its American spelling's entry)\n"
         << "Derivations:      " << summary.derivations_added
@@ -81,25 +99,19 @@ int RunImportCommand(const CommandLine& command_line, std::ostream& out, std::os
         << "Their forms:      " << summary.related_forms_added
         << " (inflected forms of those, each showing the word's line)\n";
   }
-  if (!request.contractions) {
-    out << "Contractions:     none (--no-contractions)\n";
-  } else if (!summary.contractions_planned) {
-    out << "Contractions:     none: the list lacks the English words they are made of\n";
-  } else {
+  if (!WroteNone(out, "Contractions:     ", request.contractions, "--no-contractions",
+                 summary.contractions_planned,
+                 "the list lacks the English words they are made of")) {
     out << "Contractions:     " << summary.contractions_added
         << " (\"don't\", \"i'm\", each a line showing what it stands for and its words' senses)\n";
   }
-  if (request.apostrophes) {
+  if (!WroteNone(out, "Apostrophes:      ", request.apostrophes, "--no-apostrophes")) {
     out << "Apostrophes:      " << summary.apostrophes_added
         << " (lines with ' written with \u2019 too, each showing what that line shows)\n";
-  } else {
-    out << "Apostrophes:      none (--no-apostrophes)\n";
   }
-  if (request.capitals) {
+  if (!WroteNone(out, "Capitals:         ", request.capitals, "--no-capitals")) {
     out << "Capitals:         " << summary.capitals_added
         << " (lines written with a capital too, each showing what that line shows)\n";
-  } else {
-    out << "Capitals:         none (--no-capitals)\n";
   }
   out << std::flush;
   // The lists are in place whatever becomes of the summary.

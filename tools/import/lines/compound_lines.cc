@@ -177,9 +177,7 @@ std::optional<CompoundSplit> SplitCompound(std::string_view word,
 
 LineAdditions PlanCompoundLines(const std::vector<PlannedLine>& lines, const LineSources& sources,
                                 LineCounts& counts) {
-  LineAdditions additions;
-  additions.origin = LineOrigin::kCompound;
-  additions.placement = LineAdditions::Placement::kSorted;
+  LineAdditions additions(LineOrigin::kCompound);
   const EnglishMorphology& morphology = *sources.morphology;
   // In the order of their texts, so that the plan is the same wherever the
   // set of spellings lists them otherwise.

@@ -83,8 +83,7 @@ bool HoldsContractionWords(const std::vector<PlannedLine>& lines) {
 
 LineAdditions PlanContractionLines(const std::vector<PlannedLine>& lines, const LineSources&,
                                    LineCounts& counts) {
-  LineAdditions additions;
-  additions.origin = LineOrigin::kContraction;
+  LineAdditions additions(LineOrigin::kContraction);
   counts.contractions_planned = HoldsContractionWords(lines);
   if (!counts.contractions_planned) return additions;
   const TextIndex line_of(lines);

@@ -43,9 +43,7 @@ LineAdditions PlanCopyLines(const std::vector<PlannedLine>& lines, const Rewriti
     if (const auto key = rewriting.key(lines[i].english)) last_of_key[*key] = i;
   }
   const TextIndex line_of(lines);
-  LineAdditions additions;
-  additions.placement = LineAdditions::Placement::kAtAfter;
-  additions.origin = origin;
+  LineAdditions additions(origin, LineAdditions::Placement::kAtAfter);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::optional<std::string> text = rewriting.rewrite(lines[i].english);
     if (!text || line_of.Find(*text)) continue;

@@ -10,8 +10,7 @@ namespace vorbix {
 
 LineAdditions PlanDerivationLines(const std::vector<PlannedLine>& lines, const LineSources& sources,
                                   LineCounts& counts) {
-  LineAdditions additions;
-  additions.origin = LineOrigin::kDerivation;
+  LineAdditions additions(LineOrigin::kDerivation);
   const TextIndex line_of(lines);
   const std::span<const Derivation> pairs = sources.morphology->derivations().All();
   for (auto first = pairs.begin(); first != pairs.end();) {

@@ -118,8 +118,7 @@ FormLines PlanFormLines(const std::vector<PlannedLine>& lines,
 
 LineAdditions PlanInflectedFormLines(const std::vector<PlannedLine>& lines,
                                      const LineSources& sources, LineCounts& counts) {
-  LineAdditions additions;
-  additions.origin = LineOrigin::kForm;
+  LineAdditions additions(LineOrigin::kForm);
   if (sources.morphology == nullptr) return additions;
   FormLines forms = PlanFormLines(lines, *sources.morphology);
   counts.one_word_lines = forms.one_word_lines;

@@ -13,8 +13,7 @@ namespace vorbix {
 
 LineAdditions PlanHyphenatedLines(const std::vector<PlannedLine>& lines, const LineSources& sources,
                                   LineCounts& counts) {
-  LineAdditions additions;
-  additions.origin = LineOrigin::kHyphenated;
+  LineAdditions additions(LineOrigin::kHyphenated);
   const TextIndex line_of(lines);
   PartSenses part_senses(lines, sources.data);
   for (const std::string& word : sources.morphology->HyphenatedLemmas()) {

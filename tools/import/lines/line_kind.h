@@ -41,11 +41,15 @@ struct LineAdditions {
     kAtAfter,
   };
 
+  // A plan of lines of one kind, made before any is added.
+  explicit LineAdditions(LineOrigin kind, Placement where = Placement::kSorted)
+      : placement(where), origin(kind) {}
+
   std::vector<Added> added;
   std::vector<Extended> extended;
-  Placement placement = Placement::kSorted;
+  Placement placement;
   // The kind of the added lines.
-  LineOrigin origin = LineOrigin::kIndex;
+  LineOrigin origin;
 };
 
 // What the import read, for the kinds that add lines from it.

@@ -14,8 +14,7 @@ LineAdditions PlanPrintedHeadLines(const std::vector<PlannedLine>& lines,
   line_of.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) line_of.try_emplace(lines[i].english, i);
 
-  LineAdditions additions;
-  additions.origin = LineOrigin::kPrintedHead;
+  LineAdditions additions(LineOrigin::kPrintedHead);
   std::unordered_map<std::size_t, std::size_t> extension_of_line;
   std::unordered_map<std::string, std::size_t> added_of_text;
   auto put = [&](const std::string& english, const IndexEntry* entry) {

@@ -11,9 +11,7 @@ namespace vorbix {
 
 LineAdditions PlanRelatedFormLines(const std::vector<PlannedLine>& lines,
                                    const LineSources& sources, LineCounts& counts) {
-  LineAdditions additions;
-  additions.origin = LineOrigin::kRelatedForm;
-  additions.placement = LineAdditions::Placement::kSorted;
+  LineAdditions additions(LineOrigin::kRelatedForm);
   const TextIndex line_of(lines);
   std::unordered_map<std::string, std::size_t> added_of_form;
   for (std::size_t i = 0; i < lines.size(); ++i) {

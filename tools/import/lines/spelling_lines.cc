@@ -7,8 +7,7 @@ namespace vorbix {
 
 LineAdditions PlanSpellingLines(const std::vector<PlannedLine>& lines, const LineSources& sources,
                                 LineCounts& counts) {
-  LineAdditions additions;
-  additions.origin = LineOrigin::kSpelling;
+  LineAdditions additions(LineOrigin::kSpelling);
   const TextIndex line_of(lines);
   // Pairs come sorted by the British spelling: one line for each, showing
   // each of its American spellings that a line holds.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/io_error_of.h"
@@ -14,6 +17,11 @@ namespace {
 
 using namespace std::string_view_literals;
 
+// An entry's fields, so that a failure prints them all.
+std::tuple<std::string, std::uint64_t, std::uint64_t, std::size_t> Fields(const IndexEntry& entry) {
+  return {entry.headword, entry.offset, entry.length, entry.line};
+}
+
 TEST(ParseDictdIndexTest, WordsInOrderAndMetadataApart) {
   const DictdIndex index = ParseDictdIndex(
       "00databaseinfo\tc\thX\n00databaseutf8\tA\tB\napple\tl1j\tKx\nbook\tBom1\tCj\n"
@@ -22,10 +30,7 @@ TEST(ParseDictdIndexTest, WordsInOrderAndMetadataApart) {
   EXPECT_TRUE(index.has_utf8_marker);
   EXPECT_EQ(index.metadata_entries, 2u);
   ASSERT_EQ(index.words.size(), 3u);
-  EXPECT_EQ(index.words[0].headword, "apple");
-  EXPECT_EQ(index.words[0].offset, 154979u);
-  EXPECT_EQ(index.words[0].length, 689u);
-  EXPECT_EQ(index.words[0].line, 3u);
+  EXPECT_EQ(Fields(index.words[0]), Fields({"apple", 154979, 689, 3}));
   EXPECT_EQ(index.words[2].headword, "book");
   EXPECT_EQ(index.words[2].line, 5u);
 }
@@ -77,10 +82,7 @@ TEST(ParseDictdIndexTest, LinesWithNoHeadwordAreKeptAndCounted) {
   ASSERT_EQ(index.words.size(), 3u);
   EXPECT_EQ(index.lines_without_headword, 2u);
   EXPECT_EQ(index.metadata_entries, 1u);
-  EXPECT_EQ(index.words[0].headword, "");
-  EXPECT_EQ(index.words[0].offset, 64u);
-  EXPECT_EQ(index.words[0].length, 2u);
-  EXPECT_EQ(index.words[0].line, 1u);
+  EXPECT_EQ(Fields(index.words[0]), Fields({"", 64, 2, 1}));
   // A headword of a byte-order mark alone is empty once the mark is dropped.
   EXPECT_EQ(index.words[1].headword, "");
   EXPECT_EQ(index.words[1].line, 3u);
