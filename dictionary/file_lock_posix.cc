@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dictionary/import_marker.h"
+#include "dictionary/native_path.h"
 
 namespace vorbix {
 namespace {
@@ -146,8 +147,7 @@ bool NamesFile(const char* path, dev_t device, ino_t inode) {
 }
 
 bool StillInPlace(std::string_view path) {
-  std::string native(path);
-  std::replace(native.begin(), native.end(), '\\', '/');
+  const std::string native = NativePath(path);
   const std::lock_guard<std::mutex> guard(LocksMutex());
   for (const Lock& lock : CurrentLocks().held) {
     if (lock.path == native) return NamesFile(native.c_str(), lock.device, lock.inode);

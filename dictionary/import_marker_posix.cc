@@ -3,16 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "dictionary/import_marker.h"
+#include "dictionary/native_path.h"
 
 namespace vorbix {
 
 ImportState ImportStateAt(const std::string& marker_path) {
-  std::string native = marker_path;
-  std::replace(native.begin(), native.end(), '\\', '/');
+  const std::string native = NativePath(marker_path);
   struct stat info;
   if (::stat(native.c_str(), &info) != 0) return ImportState::kNone;
   const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

@@ -1,17 +1,16 @@
 #include <windows.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "dictionary/import_marker.h"
+#include "dictionary/native_path.h"
 #include "platform/windows_text.h"
 
 namespace vorbix {
 
 ImportState ImportStateAt(const std::string& marker_path) {
-  std::string native = marker_path;
-  std::replace(native.begin(), native.end(), '/', '\\');
+  const std::string native = NativePath(marker_path);
   const std::optional<std::wstring> wide = WidenExact(native);
   if (!wide || ::GetFileAttributesW(wide->c_str()) == INVALID_FILE_ATTRIBUTES) {
     return ImportState::kNone;

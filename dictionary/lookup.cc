@@ -4,13 +4,18 @@
 
 namespace vorbix {
 
-std::optional<std::string> LookUp(WordList& english, WordList& turkish, std::string_view text) {
+std::optional<std::uint64_t> FindEnglishLine(WordList& english, WordList& turkish,
+                                             std::string_view text) {
   english.Open();
   turkish.Open();
   RefuseBrokenImport(english, turkish);
   // An empty text matches no line, so there is nothing to scan for.
   if (text.empty()) return std::nullopt;
-  const std::optional<std::uint64_t> passed = english.FindLineStartingWith(text);
+  return english.FindLineStartingWith(text);
+}
+
+std::optional<std::string> LookUp(WordList& english, WordList& turkish, std::string_view text) {
+  const std::optional<std::uint64_t> passed = FindEnglishLine(english, turkish, text);
   if (!passed) return std::nullopt;
   turkish.SkipLines(*passed);
   return turkish.ReadLine();

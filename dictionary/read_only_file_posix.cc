@@ -2,12 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "dictionary/file_lock_posix.h"
 #include "dictionary/io_error.h"
+#include "dictionary/native_path.h"
 #include "dictionary/read_only_file.h"
 
 namespace vorbix {
@@ -62,8 +62,7 @@ std::string MissingFileText(const std::string& path) {
 
 void ReadOnlyFile::Open(const std::string& path) {
   Close();
-  std::string native = path;
-  std::replace(native.begin(), native.end(), '\\', '/');
+  const std::string native = NativePath(path);
   // Looked at before opening, since opening a device may already act on it;
   // fstat below tells the truth when the file is swapped in between.
   struct stat info;
@@ -119,8 +118,7 @@ FileIdentity ReadOnlyFile::Identity() const {
 }
 
 std::optional<FileIdentity> ReadOnlyFile::IdentityOf(const std::string& path) {
-  std::string native = path;
-  std::replace(native.begin(), native.end(), '\\', '/');
+  const std::string native = NativePath(path);
   struct stat info;
   if (::stat(native.c_str(), &info) != 0) return std::nullopt;
   return IdentityFrom(info);

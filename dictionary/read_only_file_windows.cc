@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dictionary/io_error.h"
+#include "dictionary/native_path.h"
 #include "dictionary/read_only_file.h"
 #include "platform/windows_text.h"
 
@@ -41,8 +42,7 @@ namespace {
 
 void ReadOnlyFile::Open(const std::string& path) {
   Close();
-  std::string native = path;
-  std::replace(native.begin(), native.end(), '/', '\\');
+  const std::string native = NativePath(path);
   // Bytes that are not UTF-8 would name some other file.
   const std::optional<std::wstring> wide = WidenExact(native);
   if (!wide) throw IOError(io_text::kInvalidFilename);

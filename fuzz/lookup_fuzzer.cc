@@ -22,14 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string english = input.ConsumeRandomLengthString(4096);
   const std::string turkish = input.ConsumeRemainingBytesAsString();
 
-  vorbix::WordList english_list(english_buffer);
-  vorbix::WordList turkish_list(turkish_buffer);
-  english_list.Bind(vorbix::fuzz::WriteScratchFile("english", english));
-  turkish_list.Bind(vorbix::fuzz::WriteScratchFile("turkish", turkish));
+  vorbix::fuzz::ScratchLists lists(english, turkish, english_buffer, turkish_buffer);
 
   // The whole text, then its first half, as typing and deleting give them.
   for (const std::string& typed : {text, text.substr(0, text.size() / 2)}) {
-    const std::optional<std::string> found = vorbix::LookUp(english_list, turkish_list, typed);
+    const std::optional<std::string> found = vorbix::LookUp(lists.english, lists.turkish, typed);
     Require(found == vorbix::testing::ReferenceLookUp(english, turkish, typed),
             "LookUp() answers as the reference lookup");
   }

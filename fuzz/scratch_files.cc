@@ -58,4 +58,11 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
+ScratchLists::ScratchLists(std::string_view english_bytes, std::string_view turkish_bytes,
+                           std::size_t english_buffer, std::size_t turkish_buffer)
+    : english(english_buffer), turkish(turkish_buffer) {
+  english.Bind(WriteScratchFile("english", english_bytes));
+  turkish.Bind(WriteScratchFile("turkish", turkish_bytes));
+}
+
 }  // namespace vorbix::fuzz

@@ -1,8 +1,11 @@
 #ifndef VORBIX_FUZZ_SCRATCH_FILES_H_
 #define VORBIX_FUZZ_SCRATCH_FILES_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "dictionary/word_list.h"
 
 namespace vorbix::fuzz {
 
@@ -14,6 +17,16 @@ const std::string& ScratchFolder();
 // Writes `bytes` to `name` in the scratch folder, replacing what was there,
 // and returns the file's path.
 std::string WriteScratchFile(std::string_view name, std::string_view bytes);
+
+// A pair of lists written to the scratch folder as "english" and "turkish"
+// and bound, with buffers of the sizes given, as a lookup takes them.
+struct ScratchLists {
+  ScratchLists(std::string_view english_bytes, std::string_view turkish_bytes,
+               std::size_t english_buffer, std::size_t turkish_buffer);
+
+  WordList english;
+  WordList turkish;
+};
 
 // Ends the process with a message when `condition` does not hold, so that
 // libFuzzer keeps the input that broke it.

@@ -48,14 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string english = input.ConsumeRandomLengthString(4096);
   const std::string turkish = input.ConsumeRemainingBytesAsString();
 
-  vorbix::WordList english_list(buffer_size);
-  vorbix::WordList turkish_list(buffer_size);
-  english_list.Bind(vorbix::fuzz::WriteScratchFile("english", english));
-  turkish_list.Bind(vorbix::fuzz::WriteScratchFile("turkish", turkish));
+  vorbix::fuzz::ScratchLists lists(english, turkish, buffer_size, buffer_size);
 
-  const std::string turkish_path = turkish_list.Path();
+  const std::string turkish_path = lists.turkish.Path();
   if (places != Places::kNone) {
-    Require(!vorbix::LinePlaces::Write(english_list.Path(), turkish_path, step),
+    Require(!vorbix::LinePlaces::Write(lists.english.Path(), turkish_path, step),
             "the places are kept");
   }
   const std::string places_path = vorbix::LinePlaces::PathBeside(turkish_path);
@@ -78,16 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::last_write_time(turkish_path, written + std::chrono::seconds(1));
   }
 
-  std::optional<vorbix::WordIndex> index = vorbix::WordIndex::Build(english_list, turkish_list);
+  std::optional<vorbix::WordIndex> index = vorbix::WordIndex::Build(lists.english, lists.turkish);
   Require(index.has_value(), "small lists are indexed");
   std::vector<std::optional<std::string>> answers;
   for (const std::string& text : texts) answers.push_back(index->LookUp(text));
   index.reset();
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::optional<std::string> scanned = vorbix::LookUp(english_list, turkish_list, texts[i]);
+    const std::optional<std::string> scanned =
+        vorbix::LookUp(lists.english, lists.turkish, texts[i]);
     Require(scanned == vorbix::testing::ReferenceLookUp(english, turkish_now, texts[i]),
             "LookUp() answers as the reference lookup");
-    Require(vorbix::LookUpWithPlaces(english_list, turkish_list, texts[i]) == scanned,
+    Require(vorbix::LookUpWithPlaces(lists.english, lists.turkish, texts[i]) == scanned,
             "the lookup from kept places answers as LookUp()");
     Require(answers[i] == scanned, "the index answers as LookUp()");
   }

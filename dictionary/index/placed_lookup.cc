@@ -1,17 +1,13 @@
 #include "dictionary/index/placed_lookup.h"
 
 #include "dictionary/index/line_places.h"
-#include "dictionary/word_lists.h"
+#include "dictionary/lookup.h"
 
 namespace vorbix {
 
 std::optional<std::string> LookUpWithPlaces(WordList& english, WordList& turkish,
                                             std::string_view text) {
-  english.Open();
-  turkish.Open();
-  RefuseBrokenImport(english, turkish);
-  if (text.empty()) return std::nullopt;
-  const std::optional<std::uint64_t> passed = english.FindLineStartingWith(text);
+  const std::optional<std::uint64_t> passed = FindEnglishLine(english, turkish, text);
   if (!passed) return std::nullopt;
   std::uint64_t to_skip = *passed;
   if (to_skip > 0) {

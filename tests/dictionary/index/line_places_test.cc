@@ -20,6 +20,7 @@
 #include "dictionary/index/word_index.h"
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
+#include "tests/dictionary/index/scan_answers.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/random_lists.h"
 #include "tests/support/reference_word_list.h"
@@ -59,25 +60,8 @@ class LinePlacesTest : public ::testing::Test {
   // reference's.
   void ExpectScanAnswers(const std::vector<std::string>& texts, std::size_t buffer_size,
                          const std::string& context) {
-    const std::string english = testing::ReadFile("english");
-    const std::string turkish = testing::ReadFile("turkish");
-    WordList english_list(buffer_size);
-    WordList turkish_list(buffer_size);
-    english_list.Bind("english");
-    turkish_list.Bind("turkish");
-    std::optional<WordIndex> index = WordIndex::Build(english_list, turkish_list);
-    ASSERT_TRUE(index.has_value());
-    std::vector<std::optional<std::string>> indexed;
-    for (const std::string& text : texts) indexed.push_back(index->LookUp(text));
-    index.reset();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const std::optional<std::string> placed =
-          LookUpWithPlaces(english_list, turkish_list, texts[i]);
-      const std::optional<std::string> scanned = LookUp(english_list, turkish_list, texts[i]);
-      ASSERT_EQ(scanned, ReferenceLookUp(english, turkish, texts[i])) << context;
-      ASSERT_EQ(placed, scanned) << context << ", one word " << Quoted(texts[i]);
-      ASSERT_EQ(indexed[i], scanned) << context << ", many words, " << Quoted(texts[i]);
-    }
+    testing::ExpectAnswersAsTheScan(testing::ReadFile("english"), testing::ReadFile("turkish"),
+                                    texts, buffer_size, context);
   }
 
   testing::TempFolder folder_;

@@ -14,6 +14,7 @@
 
 #include "dictionary/lookup.h"
 #include "dictionary/word_list.h"
+#include "tests/dictionary/index/scan_answers.h"
 #include "tests/support/random_lists.h"
 #include "tests/support/reference_word_list.h"
 #include "tests/support/temp_folder.h"
@@ -28,27 +29,14 @@ using testing::ReferenceLookUp;
 
 class WordIndexTest : public ::testing::Test {
  protected:
-  // The index's answer to each text, asked in turn of one index; each is
-  // compared with the scan's and the reference's.
+  // The lists written, then each text asked as ExpectAnswersAsTheScan() asks
+  // it (no places are kept here).
   void ExpectScanAnswers(const std::string& english, const std::string& turkish,
                          const std::vector<std::string>& texts, std::size_t buffer_size,
                          const std::string& context) {
     folder_.Write("english", english);
     folder_.Write("turkish", turkish);
-    WordList english_list(buffer_size);
-    WordList turkish_list(buffer_size);
-    english_list.Bind("english");
-    turkish_list.Bind("turkish");
-    std::optional<WordIndex> index = WordIndex::Build(english_list, turkish_list);
-    ASSERT_TRUE(index.has_value());
-    std::vector<std::optional<std::string>> answers;
-    for (const std::string& text : texts) answers.push_back(index->LookUp(text));
-    index.reset();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const std::optional<std::string> scanned = LookUp(english_list, turkish_list, texts[i]);
-      ASSERT_EQ(scanned, ReferenceLookUp(english, turkish, texts[i])) << context;
-      ASSERT_EQ(answers[i], scanned) << context << ", text " << Quoted(texts[i]);
-    }
+    testing::ExpectAnswersAsTheScan(english, turkish, texts, buffer_size, context);
   }
 
   testing::TempFolder folder_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -13,7 +14,16 @@ using std::chrono::milliseconds;
 
 class ProgressDisplayTest : public ::testing::Test {
  protected:
-  void Pass(milliseconds time) { now_ += time; }
+  // A display on `out_` whose clock is `now_`.
+  ProgressDisplay Display(bool terminal) {
+    return ProgressDisplay(out_, terminal, [this] { return now_; });
+  }
+  // `wait` passes, then `display` is told of `done` of `total`.
+  void UpdateAfter(ProgressDisplay& display, milliseconds wait, ImportStage stage,
+                   std::uint64_t done, std::uint64_t total) {
+    now_ += wait;
+    display.Update(stage, done, total);
+  }
 
   std::ostringstream out_;
   Clock::time_point now_ = Clock::time_point() + std::chrono::hours(1);
@@ -21,37 +31,30 @@ class ProgressDisplayTest : public ::testing::Test {
 
 TEST_F(ProgressDisplayTest, QuietForAQuickImport) {
   {
-    ProgressDisplay display(out_, true, [this] { return now_; });
+    ProgressDisplay display = Display(true);
     display.Update(ImportStage::kReadingData, 1, 2);
-    Pass(milliseconds(499));
-    display.Update(ImportStage::kWritingLists, 2, 2);
+    UpdateAfter(display, milliseconds(499), ImportStage::kWritingLists, 2, 2);
   }
   EXPECT_EQ(out_.str(), "");
 }
 
 TEST_F(ProgressDisplayTest, NothingWhenNotATerminal) {
   {
-    ProgressDisplay display(out_, false, [this] { return now_; });
-    Pass(milliseconds(5000));
-    display.Update(ImportStage::kReadingData, 1, 2);
+    ProgressDisplay display = Display(false);
+    UpdateAfter(display, milliseconds(5000), ImportStage::kReadingData, 1, 2);
   }
   EXPECT_EQ(out_.str(), "");
 }
 
 TEST_F(ProgressDisplayTest, OneLineRedrawnInPlaceAndClearedAtTheEnd) {
   {
-    ProgressDisplay display(out_, true, [this] { return now_; });
-    Pass(milliseconds(600));
-    display.Update(ImportStage::kReadingData, 1, 4);
+    ProgressDisplay display = Display(true);
+    UpdateAfter(display, milliseconds(600), ImportStage::kReadingData, 1, 4);
     // Too soon after the last drawing.
-    Pass(milliseconds(50));
-    display.Update(ImportStage::kReadingData, 2, 4);
-    Pass(milliseconds(100));
-    display.Update(ImportStage::kReadingData, 3, 4);
-    Pass(milliseconds(100));
-    display.Update(ImportStage::kWritingLists, 1, 1);
-    Pass(milliseconds(100));
-    display.Update(ImportStage::kWritingLists, 0, 0);
+    UpdateAfter(display, milliseconds(50), ImportStage::kReadingData, 2, 4);
+    UpdateAfter(display, milliseconds(100), ImportStage::kReadingData, 3, 4);
+    UpdateAfter(display, milliseconds(100), ImportStage::kWritingLists, 1, 1);
+    UpdateAfter(display, milliseconds(100), ImportStage::kWritingLists, 0, 0);
   }
   EXPECT_EQ(out_.str(),
             "\rvorbix-import: reading the data 25%"
@@ -63,11 +66,9 @@ TEST_F(ProgressDisplayTest, OneLineRedrawnInPlaceAndClearedAtTheEnd) {
 }
 
 TEST_F(ProgressDisplayTest, ShorterLineCoversTheLongerOne) {
-  ProgressDisplay display(out_, true, [this] { return now_; });
-  Pass(milliseconds(600));
-  display.Update(ImportStage::kWritingLists, 100, 100);
-  Pass(milliseconds(100));
-  display.Update(ImportStage::kReadingData, 5, 100);
+  ProgressDisplay display = Display(true);
+  UpdateAfter(display, milliseconds(600), ImportStage::kWritingLists, 100, 100);
+  UpdateAfter(display, milliseconds(100), ImportStage::kReadingData, 5, 100);
   EXPECT_EQ(out_.str(),
             "\rvorbix-import: writing the lists 100%"
             "\rvorbix-import: reading the data 5%   ");
