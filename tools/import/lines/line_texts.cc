@@ -129,12 +129,16 @@ class Texts {
       // + day: ...".
       bool after_part = false;
       for (const ShownLine& shown : line.shown) {
-        const PartPlace place = after_part                                    ? PartPlace::kLater
-                                : line.english.find('-') == std::string::npos ? PartPlace::kPrefix
-                                                                              : PartPlace::kFirst;
+        const bool closed = line.english.find('-') == std::string::npos;
+        PartPlace place = closed ? PartPlace::kPrefix : PartPlace::kFirst;
+        if (after_part) {
+          place = closed ? PartPlace::kSuffix : PartPlace::kLater;
+        } else if (shown.as == ShownAs::kWordPartLine) {
+          place = PartPlace::kFirst;
+        }
         std::string part = Part(shown, place);
         if (part.empty()) continue;
-        const bool is_part = shown.as == ShownAs::kPartLine;
+        const bool is_part = shown.as == ShownAs::kPartLine || shown.as == ShownAs::kWordPartLine;
         if (is_part && after_part) {
           parts.back() += kPartSeparator;
           parts.back() += part;
@@ -233,7 +237,8 @@ class Texts {
         const Pronounced& whole = Whole(shown.line);
         return whole.text.empty() ? std::string() : "\xE2\x89\x88 " + whole.Labelled(head);
       }
-      case ShownAs::kPartLine: {
+      case ShownAs::kPartLine:
+      case ShownAs::kWordPartLine: {
         // A word's own entries, where they tell something, not those of the
         // words it is a form of too ("rose", not "rise"; but "known", whose
         // own is "(bak.) know", shows know's).
