@@ -10,7 +10,8 @@ namespace {
 // In order: the entry of the most senses, not the first, its senses until
 // they say enough; of as many senses, the longest; an abbreviation's, an
 // archaic form's and a reference's entry left out, however many senses they
-// have; an affix's only for a first part, and first in a closed compound;
+// have; a prefix's only for a first part and a suffix's only for a closed
+// compound's last, and first there;
 // senses up to the first full stop, after which phrases follow, and not
 // that of a number, a label or no word; where only what tells nothing is
 // left, the first entry rather than none; the first clause of two other
@@ -38,6 +39,10 @@ TEST(PartSenseTest, ThePartsMainEntryBrieflyAndNoAbbreviationOrArchaicForm) {
        "1. (önek) aşırı, fazla | 1. (edat) üzerinde …"},
       {"1. (sonek) ... işi; 2. işi; 3. yapılmış | 1. iş, çalışma", PartPlace::kLater,
        "1. iş, çalışma …"},
+      {"1. ispat, delil; 2. deneme | 1. (sonek) geçirmez.", PartPlace::kSuffix,
+       "1. (sonek) geçirmez. | 1. ispat …"},
+      {"1. (sonek) ... işi, yapılmış. | 1. çalışmak, iş yapmak | 1. iş", PartPlace::kPrefix,
+       "1. çalışmak, iş yapmak | 1. iş …"},
       {"1. gündüz; 2. gün; 3. zaman, devir. day after day günden güne", PartPlace::kLater,
        "1. gündüz; 2. gün; 3. zaman, devir. …"},
       {"1. (k. dili) telefon; 2. telefon etmek", PartPlace::kLater,
