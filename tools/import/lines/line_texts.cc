@@ -128,6 +128,7 @@ class Texts {
       // Parts of a compound, one after another, are one part: "birth: ...
       // + day: ...".
       bool after_part = false;
+      std::size_t previous_part = 0;
       for (const ShownLine& shown : line.shown) {
         const bool closed = line.english.find('-') == std::string::npos;
         PartPlace place = closed ? PartPlace::kPrefix : PartPlace::kFirst;
@@ -140,6 +141,13 @@ class Texts {
         if (part.empty()) continue;
         const bool is_part = shown.as == ShownAs::kPartLine || shown.as == ShownAs::kWordPartLine;
         if (is_part && after_part) {
+          // The dictionary's sense of the parts written apart ("tail wind"
+          // of "tailwind"), where one part's entry gives one, comes first.
+          const std::string phrase =
+              lines_[previous_part].english + ' ' + lines_[shown.line].english;
+          std::string sentence = PhraseSentence(UnsaidOwn(previous_part), phrase);
+          if (sentence.empty()) sentence = PhraseSentence(UnsaidOwn(shown.line), phrase);
+          if (!sentence.empty()) parts.back().insert(0, sentence + std::string(kEntrySeparator));
           parts.back() += kPartSeparator;
           parts.back() += part;
         } else {
@@ -150,6 +158,7 @@ class Texts {
           parts.push_back(std::move(part));
         }
         after_part = is_part;
+        previous_part = shown.line;
       }
       whole_[i] = {JoinEntryTexts(parts), lead};
     }

@@ -146,6 +146,21 @@ std::string PartSense(std::string_view text, PartPlace place) {
   return sense;
 }
 
+std::string PhraseSentence(std::string_view text, std::string_view phrase) {
+  for (std::size_t at = text.find(phrase); at != std::string_view::npos;
+       at = text.find(phrase, at + 1)) {
+    const std::size_t after = at + phrase.size();
+    const bool begins = at >= 2 && text.substr(at - 2, 2) == ". ";
+    if (!begins || after >= text.size() || (text[after] != ' ' && text[after] != ',')) continue;
+    std::string_view rest = text.substr(at);
+    rest = rest.substr(0, std::min(rest.find(kEntrySeparator), rest.size()));
+    const std::size_t end = EndOfSentence(rest, NextSense(rest, 0), false);
+    // A phrase with no sense after it says nothing.
+    if (end > phrase.size() + 1) return std::string(rest.substr(0, end));
+  }
+  return {};
+}
+
 bool TellsSomething(std::string_view text) {
   if (text.empty()) return false;
   const std::vector<std::string_view> entries = Entries(text);

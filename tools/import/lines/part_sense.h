@@ -44,6 +44,13 @@ enum class PartPlace { kPrefix, kFirst, kLater, kSuffix };
 // more follows. A text with no entry left shows its first entry so.
 std::string PartSense(std::string_view text, PartPlace place);
 
+// The sentence of `text` (entries joined by " | ") that begins with
+// `phrase`, the parts of a compound written apart, and gives its sense, as
+// the dictionary prints a phrase after a sense ("tail: … 4. kuyruk. tail
+// wind arkadan rüzgâr."): "tail wind arkadan rüzgâr.", up to its full stop,
+// or its entry's next numbered sense; none where no sentence begins so.
+std::string PhraseSentence(std::string_view text, std::string_view phrase);
+
 // How many bytes of senses a part shows at least, when it has them: "1.
 // üst, tepe; 2. zirve, doruk" rather than "1. üst, tepe" alone.
 inline constexpr std::size_t kPartSenseBytes = 24;

@@ -1,6 +1,7 @@
 // What a closed compound's parts show of a prefix's and a suffix's entry: a
 // prefix's first in the first part, unless the word's gloss uses that part
 // as a word of its own; a suffix's only in the last part, and first there.
+// And before the parts, the dictionary's sense of them written apart.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ constexpr std::string_view kNouns =
 
 // The compounds, as the spelling lists give them. In the dictionary below,
 // "post" is a prefix and a noun, "proof" and "work" suffixes and words.
-constexpr std::string_view kSpellings = "bulletproof\nironwork\npostmaster\npostwar\nworkplace\n";
+constexpr std::string_view kSpellings =
+    "bulletproof\nironwork\npostmaster\npostwar\ntailwind\nworkplace\n";
 
 TEST(CompoundPartPlaceTest, PrefixFirstUnlessTheGlossUsesTheWordAndSuffixOnlyLast) {
   MorphologyTexts texts = test::TinyFormsTexts();
@@ -34,7 +36,7 @@ TEST(CompoundPartPlaceTest, PrefixFirstUnlessTheGlossUsesTheWordAndSuffixOnlyLas
   texts.indexes[0] = {"wordnet/index.noun",
                       test::WordnetIndex('n',
                                          {"bullet", "iron", "master", "place", "post", "postmaster",
-                                          "postwar", "proof", "war", "work"},
+                                          "postwar", "proof", "tail", "war", "wind", "work"},
                                          1)};
   texts.data[0] = {"wordnet/data.noun", std::string(kNouns)};
   const EnglishMorphology morphology = EnglishMorphology::Parse(texts);
@@ -49,7 +51,9 @@ TEST(CompoundPartPlaceTest, PrefixFirstUnlessTheGlossUsesTheWordAndSuffixOnlyLas
                                                 {"post", "posta; 2. postane"},
                                                 {"proof", "ispat"},
                                                 {"proof", "(sonek) geçirmez"},
+                                                {"tail", "kuyruk. tail wind arkadan rüzgâr."},
                                                 {"war", "savaş"},
+                                                {"wind", "rüzgâr"},
                                                 {"work", "(sonek) ... işi, yapılmış."},
                                                 {"work", "iş"}}),
                          kinds, &morphology);
@@ -59,6 +63,8 @@ TEST(CompoundPartPlaceTest, PrefixFirstUnlessTheGlossUsesTheWordAndSuffixOnlyLas
            {"bulletproof", "bullet: 1. mermi + proof: 1. (sonek) geçirmez | 1. ispat"},
            {"ironwork", "iron: 1. demir + work: 1. (sonek) ... işi, yapılmış. | 1. iş"},
            {"workplace", "work: 1. iş … + place: 1. yer"},
+           // The dictionary's sense of the parts written apart, first.
+           {"tailwind", "tail wind arkadan rüzgâr. | tail: 1. kuyruk. … + wind: 1. rüzgâr"},
        }) {
     EXPECT_EQ(lists.ShownFor(c.typed), c.shown) << c.typed;
   }

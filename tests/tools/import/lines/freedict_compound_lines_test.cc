@@ -36,7 +36,9 @@ TEST(FreeDictCompoundLinesTest, CompoundsShowTheirPartsAndFalseSplitsAreNotMade)
   };
   for (const auto& c : kCompounds) {
     const std::string& line = shown.at(c.word);
-    EXPECT_TRUE(line.starts_with(std::string(c.first) + ": ")) << c.word << ": " << line;
+    // After the dictionary's sense of the two words, where it gives one
+    // ("girl friend yakın kız arkadaş").
+    EXPECT_LT(line.find(std::string(c.first) + ": "), line.find(" + ")) << c.word << ": " << line;
     EXPECT_NE(line.find(" + " + std::string(c.second) + ": "), std::string::npos)
         << c.word << ": " << line;
   }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace vorbix {
 namespace {
@@ -56,6 +59,25 @@ TEST(PartSenseTest, ThePartsMainEntryBrieflyAndNoAbbreviationOrArchaicForm) {
        PartPlace::kLater, "1. (-ped) yatırmak; 2. eğmek | 1. vurmak | 1. uç …"},
   };
   for (const auto& c : kCases) EXPECT_EQ(PartSense(c.text, c.place), c.shown) << c.text;
+}
+
+// A sentence that begins with the phrase, through its full stop (not one
+// in parentheses) or up to the entry's next sense, in any entry; none where
+// the phrase begins no sentence, is part of a longer word or has no sense.
+TEST(PartSenseTest, ThePhraseOfThePartsWrittenApart) {
+  using Case = std::pair<std::string_view, std::string_view>;
+  for (const auto& [text, sentence] : std::initializer_list<Case>{
+           {"1. kuyruk; 2. son. tail wind arkadan rüzgâr. tail end son",
+            "tail wind arkadan rüzgâr."},
+           {"1. almak. tail wind içeri almak; 2. kandırmak", "tail wind içeri almak"},
+           {"1. x. tail wind (den.) pupa rüzgârı. y", "tail wind (den.) pupa rüzgârı."},
+           {"1. kuyruk | 1. uç. tail wind arka rüzgâr", "tail wind arka rüzgâr"},
+           {"1. a tail wind rüzgâr", ""},
+           {"1. kuyruk. tail winds rüzgârlar", ""},
+           {"1. kuyruk. tail wind | 1. rüzgâr", ""},
+       }) {
+    EXPECT_EQ(PhraseSentence(text, "tail wind"), sentence) << text;
+  }
 }
 
 }  // namespace
