@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "tools/import/dictd/entry_kind.h"
 #include "tools/import/dictd/entry_text.h"
@@ -142,11 +143,17 @@ class Texts {
         const bool is_part = shown.as == ShownAs::kPartLine || shown.as == ShownAs::kWordPartLine;
         if (is_part && after_part) {
           // The dictionary's sense of the parts written apart ("tail wind"
-          // of "tailwind"), where one part's entry gives one, comes first.
+          // of "tailwind"), or of the word itself ("uttermost" in "utter"),
+          // where one part's entry gives one, comes first.
           const std::string phrase =
               lines_[previous_part].english + ' ' + lines_[shown.line].english;
-          std::string sentence = PhraseSentence(UnsaidOwn(previous_part), phrase);
-          if (sentence.empty()) sentence = PhraseSentence(UnsaidOwn(shown.line), phrase);
+          std::string sentence;
+          for (const std::string_view said :
+               {std::string_view(phrase), std::string_view(line.english)}) {
+            for (const std::size_t of : {previous_part, shown.line}) {
+              if (sentence.empty()) sentence = PhraseSentence(UnsaidOwn(of), said);
+            }
+          }
           if (!sentence.empty()) parts.back().insert(0, sentence + std::string(kEntrySeparator));
           parts.back() += kPartSeparator;
           parts.back() += part;

@@ -154,6 +154,9 @@ std::string PhraseSentence(std::string_view text, std::string_view phrase) {
     if (!begins || after >= text.size() || (text[after] != ' ' && text[after] != ',')) continue;
     std::string_view rest = text.substr(at);
     rest = rest.substr(0, std::min(rest.find(kEntrySeparator), rest.size()));
+    // The dictionary slips at times, and puts a phrase's stop before the
+    // next ("doğum günü .birthmark ...").
+    rest = rest.substr(0, std::min(rest.find(" ."), rest.size()));
     const std::size_t end = EndOfSentence(rest, NextSense(rest, 0), false);
     // A phrase with no sense after it says nothing.
     if (end > phrase.size() + 1) return std::string(rest.substr(0, end));

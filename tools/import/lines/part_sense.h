@@ -45,7 +45,8 @@ enum class PartPlace { kPrefix, kFirst, kLater, kSuffix };
 std::string PartSense(std::string_view text, PartPlace place);
 
 // The sentence of `text` (entries joined by " | ") that begins with
-// `phrase`, the parts of a compound written apart, and gives its sense, as
+// `phrase`, the parts of a compound written apart or the compound itself,
+// and gives its sense, as
 // the dictionary prints a phrase after a sense ("tail: … 4. kuyruk. tail
 // wind arkadan rüzgâr."): "tail wind arkadan rüzgâr.", up to its full stop,
 // or its entry's next numbered sense; none where no sentence begins so.

@@ -1,7 +1,8 @@
 // What a closed compound's parts show of a prefix's and a suffix's entry: a
 // prefix's first in the first part, unless the word's gloss uses that part
 // as a word of its own; a suffix's only in the last part, and first there.
-// And before the parts, the dictionary's sense of them written apart.
+// And before the parts, the dictionary's sense of them written apart, or
+// of the word itself.
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,18 @@ constexpr std::string_view kNouns =
 // The compounds, as the spelling lists give them. In the dictionary below,
 // "post" is a prefix and a noun, "proof" and "work" suffixes and words.
 constexpr std::string_view kSpellings =
-    "bulletproof\nironwork\npostmaster\npostwar\ntailwind\nworkplace\n";
+    "bulletproof\nironwork\npostmaster\npostwar\ntailwind\nuttermost\nworkplace\n";
 
 TEST(CompoundPartPlaceTest, PrefixFirstUnlessTheGlossUsesTheWordAndSuffixOnlyLast) {
   MorphologyTexts texts = test::TinyFormsTexts();
   texts.spelling_lists = {{"american-english", std::string(kSpellings)},
                           {"british-english", "postwar\n"}};
-  texts.indexes[0] = {"wordnet/index.noun",
-                      test::WordnetIndex('n',
-                                         {"bullet", "iron", "master", "place", "post", "postmaster",
-                                          "postwar", "proof", "tail", "war", "wind", "work"},
-                                         1)};
+  texts.indexes[0] = {
+      "wordnet/index.noun",
+      test::WordnetIndex('n',
+                         {"bullet", "iron", "master", "most", "place", "post", "postmaster",
+                          "postwar", "proof", "tail", "utter", "war", "wind", "work"},
+                         1)};
   texts.data[0] = {"wordnet/data.noun", std::string(kNouns)};
   const EnglishMorphology morphology = EnglishMorphology::Parse(texts);
   LineKinds kinds = test::kHeadsOnly;
@@ -52,6 +54,8 @@ TEST(CompoundPartPlaceTest, PrefixFirstUnlessTheGlossUsesTheWordAndSuffixOnlyLas
                                                 {"proof", "ispat"},
                                                 {"proof", "(sonek) geçirmez"},
                                                 {"tail", "kuyruk. tail wind arkadan rüzgâr."},
+                                                {"utter", "bütün. uttermost azami"},
+                                                {"most", "en çok"},
                                                 {"war", "savaş"},
                                                 {"wind", "rüzgâr"},
                                                 {"work", "(sonek) ... işi, yapılmış."},
@@ -65,6 +69,7 @@ TEST(CompoundPartPlaceTest, PrefixFirstUnlessTheGlossUsesTheWordAndSuffixOnlyLas
            {"workplace", "work: 1. iş … + place: 1. yer"},
            // The dictionary's sense of the parts written apart, first.
            {"tailwind", "tail wind arkadan rüzgâr. | tail: 1. kuyruk. … + wind: 1. rüzgâr"},
+           {"uttermost", "uttermost azami | utter: 1. bütün. … + most: 1. en çok"},
        }) {
     EXPECT_EQ(lists.ShownFor(c.typed), c.shown) << c.typed;
   }

@@ -42,7 +42,8 @@ TEST(FreeDictCompoundLinesTest, CompoundsShowTheirPartsAndFalseSplitsAreNotMade)
     EXPECT_NE(line.find(" + " + std::string(c.second) + ": "), std::string::npos)
         << c.word << ": " << line;
   }
-  EXPECT_TRUE(shown.at("birthdays").starts_with("birthday: birth: ")) << shown.at("birthdays");
+  EXPECT_TRUE(shown.at("birthdays").starts_with("birthday: ")) << shown.at("birthdays");
+  EXPECT_NE(shown.at("birthdays").find(" | birth: "), std::string::npos) << shown.at("birthdays");
   // No split of these, whatever else they show: "rep" + "lace", "hum" +
   // "our", "ot" + "hers", "exp" + "lore", "relations" + "hips".
   for (const char* word : {"replace", "humour", "others", "explore", "relationships"}) {

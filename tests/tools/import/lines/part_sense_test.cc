@@ -72,6 +72,7 @@ TEST(PartSenseTest, ThePhraseOfThePartsWrittenApart) {
            {"1. almak. tail wind içeri almak; 2. kandırmak", "tail wind içeri almak"},
            {"1. x. tail wind (den.) pupa rüzgârı. y", "tail wind (den.) pupa rüzgârı."},
            {"1. kuyruk | 1. uç. tail wind arka rüzgâr", "tail wind arka rüzgâr"},
+           {"1. kuyruk. tail wind arka rüzgâr .tail end son", "tail wind arka rüzgâr"},
            {"1. a tail wind rüzgâr", ""},
            {"1. kuyruk. tail winds rüzgârlar", ""},
            {"1. kuyruk. tail wind | 1. rüzgâr", ""},
