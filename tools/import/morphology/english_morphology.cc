@@ -181,7 +181,7 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
   }
   morphology.derivations_ = Derivations::FromData(files, texts.data);
   morphology.living_things_ = LivingThings::FromData(files);
-  morphology.glossed_beginnings_ = GlossedBeginnings::FromData(files);
+  morphology.glossed_beginnings_ = GlossedBeginnings(files);
   return morphology;
 }
 
@@ -211,7 +211,7 @@ bool EnglishMorphology::IsMisleadingName(std::string_view word, std::string_view
 
 bool EnglishMorphology::GlossNamesBeginning(std::string_view word,
                                             std::string_view beginning) const {
-  return glossed_beginnings_.Names(word, beginning);
+  return glossed_beginnings_.contains(GlossedBeginningKey(word, beginning));
 }
 
 bool EnglishMorphology::IsListedSpelling(std::string_view word) const {

@@ -202,7 +202,7 @@ class EnglishMorphology {
   std::unordered_set<std::string> irregular_forms_;
   Derivations derivations_;
   LivingThings living_things_;
-  GlossedBeginnings glossed_beginnings_;
+  std::unordered_set<std::string> glossed_beginnings_;
 };
 
 }  // namespace vorbix

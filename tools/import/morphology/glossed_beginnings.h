@@ -10,31 +10,22 @@
 
 namespace vorbix {
 
-// The beginnings of WordNet's words that their own glosses use as words:
-// "postmaster" is "the person in charge of a post office", so its "post" is
-// the noun, not the prefix of "postwar"; "sexpot" names "sex". A closed
-// compound whose gloss uses its first part so means that word, whatever
-// prefix the letters also spell.
-class GlossedBeginnings {
- public:
-  GlossedBeginnings() = default;
+// The beginnings of WordNet's words that their own glosses use as words,
+// each as GlossedBeginningKey(): "postmaster" is "the person in charge of a
+// post office", so its "post" is the noun, not the prefix of "postwar";
+// "sexpot" names "sex". A closed compound whose gloss uses its first part
+// so means that word, whatever prefix the letters also spell.
+//
+// From the parsed data.noun, data.verb, data.adj and data.adv: for each
+// word of plain lower-case letters of a synset, the words of its gloss
+// (before its examples, which quote the word itself) of
+// kShortestGlossedBeginning letters or more that it begins with.
+std::unordered_set<std::string> GlossedBeginnings(const std::array<WordnetData, 4>& files);
 
-  // From the parsed data.noun, data.verb, data.adj and data.adv: for each
-  // word of plain lower-case letters of a synset, the words of its gloss
-  // (before its examples, which quote the word itself) of kShortest letters
-  // or more that it begins with.
-  static GlossedBeginnings FromData(const std::array<WordnetData, 4>& files);
+inline constexpr std::size_t kShortestGlossedBeginning = 3;
 
-  static constexpr std::size_t kShortest = 3;
-
-  // Whether a gloss of `word` uses `beginning`, which `word` begins with, as
-  // a word.
-  bool Names(std::string_view word, std::string_view beginning) const;
-
- private:
-  // "WORD BEGINNING".
-  std::unordered_set<std::string> named_;
-};
+// "WORD BEGINNING".
+std::string GlossedBeginningKey(std::string_view word, std::string_view beginning);
 
 }  // namespace vorbix
 
