@@ -193,7 +193,10 @@ LineAdditions PlanCompoundLines(const std::vector<PlannedLine>& lines, const Lin
     additions.added.push_back(
         {std::string(word),
          {},
-         {{split->first, ShownAs::kPartLine}, {split->second, ShownAs::kPartLine}},
+         {{split->first, morphology.GlossNamesBeginning(word, word.substr(0, split->at))
+                             ? ShownAs::kWordPartLine
+                             : ShownAs::kPartLine},
+          {split->second, ShownAs::kPartLine}},
          line_of.AfterItsBeginnings(word)});
   }
   counts.compounds_added = additions.added.size();

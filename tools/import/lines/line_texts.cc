@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "tools/import/dictd/entry_kind.h"
 #include "tools/import/dictd/entry_text.h"
@@ -128,14 +129,32 @@ class Texts {
       // Parts of a compound, one after another, are one part: "birth: ...
       // + day: ...".
       bool after_part = false;
+      std::size_t previous_part = 0;
       for (const ShownLine& shown : line.shown) {
-        const PartPlace place = after_part                                    ? PartPlace::kLater
-                                : line.english.find('-') == std::string::npos ? PartPlace::kPrefix
-                                                                              : PartPlace::kFirst;
+        const bool closed = line.english.find('-') == std::string::npos;
+        PartPlace place = closed ? PartPlace::kPrefix : PartPlace::kFirst;
+        if (after_part) {
+          place = closed ? PartPlace::kSuffix : PartPlace::kLater;
+        } else if (shown.as == ShownAs::kWordPartLine) {
+          place = PartPlace::kFirst;
+        }
         std::string part = Part(shown, place);
         if (part.empty()) continue;
-        const bool is_part = shown.as == ShownAs::kPartLine;
+        const bool is_part = shown.as == ShownAs::kPartLine || shown.as == ShownAs::kWordPartLine;
         if (is_part && after_part) {
+          // The dictionary's sense of the parts written apart ("tail wind"
+          // of "tailwind"), or of the word itself ("uttermost" in "utter"),
+          // where one part's entry gives one, comes first.
+          const std::string phrase =
+              lines_[previous_part].english + ' ' + lines_[shown.line].english;
+          std::string sentence;
+          for (const std::string_view said :
+               {std::string_view(phrase), std::string_view(line.english)}) {
+            for (const std::size_t of : {previous_part, shown.line}) {
+              if (sentence.empty()) sentence = PhraseSentence(UnsaidOwn(of), said);
+            }
+          }
+          if (!sentence.empty()) parts.back().insert(0, sentence + std::string(kEntrySeparator));
           parts.back() += kPartSeparator;
           parts.back() += part;
         } else {
@@ -146,6 +165,7 @@ class Texts {
           parts.push_back(std::move(part));
         }
         after_part = is_part;
+        previous_part = shown.line;
       }
       whole_[i] = {JoinEntryTexts(parts), lead};
     }
@@ -233,7 +253,8 @@ class Texts {
         const Pronounced& whole = Whole(shown.line);
         return whole.text.empty() ? std::string() : "\xE2\x89\x88 " + whole.Labelled(head);
       }
-      case ShownAs::kPartLine: {
+      case ShownAs::kPartLine:
+      case ShownAs::kWordPartLine: {
         // A word's own entries, where they tell something, not those of the
         // words it is a form of too ("rose", not "rise"; but "known", whose
         // own is "(bak.) know", shows know's).

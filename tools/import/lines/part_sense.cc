@@ -44,6 +44,14 @@ bool IsReference(std::string_view entry) {
   return entry.substr(at).starts_with("(bak.)") && NextSense(entry, 0) == entry.size();
 }
 
+// Whether the entry is a suffix's ("1. (sonek) geçirmez."), of the affixes
+// (EntryKind::kAffix) that a prefix's ("(önek)") is the other of.
+bool IsSuffix(std::string_view entry) {
+  std::size_t at = 0;
+  while (at < entry.size() && (IsDigit(entry[at]) || entry[at] == '.' || entry[at] == ' ')) ++at;
+  return entry.substr(at).starts_with("(sonek)");
+}
+
 // Whether an entry gives a part no sense of its own.
 bool TellsNothing(std::string_view entry) {
   const EntryKind kind = KindOfEntry(entry);
@@ -76,7 +84,9 @@ std::size_t EndOfSentence(std::string_view senses, std::size_t end, bool first_c
       return at;
     }
     if (c != '.' || senses[at + 1] != ' ') {
-      if (depth == 0 && c != ' ' && c != ';' && c != ')' && !IsDigit(c)) words = true;
+      if (depth == 0 && c != ' ' && c != ';' && c != ')' && c != '.' && !IsDigit(c)) {
+        words = true;
+      }
       continue;
     }
     if (depth == 0 && words && at > 0 && !IsDigit(senses[at - 1])) return at + 1;
@@ -95,14 +105,17 @@ std::string PartSense(std::string_view text, PartPlace place) {
   for (const std::string_view entry : entries) {
     if (TellsNothing(entry)) continue;
     const bool is_affix = KindOfEntry(entry) == EntryKind::kAffix;
-    if (is_affix && place == PartPlace::kLater) continue;
+    const bool is_suffix = is_affix && IsSuffix(entry);
+    const bool first = place == PartPlace::kPrefix || place == PartPlace::kFirst;
+    // A prefix stands first and a suffix last; after a hyphen neither.
+    if (is_affix && (place == PartPlace::kLater || is_suffix == first)) continue;
+    const bool affix_place = place == PartPlace::kPrefix || place == PartPlace::kSuffix;
     const std::size_t senses = SenseCount(entry);
-    if (!prefix &&
-        (kept.empty() || (is_affix && place == PartPlace::kPrefix) || senses > main_senses ||
-         (senses == main_senses && entry.size() > kept[main].size()))) {
+    if (!prefix && (kept.empty() || (is_affix && affix_place) || senses > main_senses ||
+                    (senses == main_senses && entry.size() > kept[main].size()))) {
       main = kept.size();
       main_senses = senses;
-      prefix = is_affix && place == PartPlace::kPrefix;
+      prefix = is_affix && affix_place;
     }
     kept.push_back(entry);
   }
@@ -131,6 +144,24 @@ std::string PartSense(std::string_view text, PartPlace place) {
   }
   if (more) sense += kMore;
   return sense;
+}
+
+std::string PhraseSentence(std::string_view text, std::string_view phrase) {
+  for (std::size_t at = text.find(phrase); at != std::string_view::npos;
+       at = text.find(phrase, at + 1)) {
+    const std::size_t after = at + phrase.size();
+    const bool begins = at >= 2 && text.substr(at - 2, 2) == ". ";
+    if (!begins || after >= text.size() || (text[after] != ' ' && text[after] != ',')) continue;
+    std::string_view rest = text.substr(at);
+    rest = rest.substr(0, std::min(rest.find(kEntrySeparator), rest.size()));
+    // The dictionary slips at times, and puts a phrase's stop before the
+    // next ("doğum günü .birthmark ...").
+    rest = rest.substr(0, std::min(rest.find(" ."), rest.size()));
+    const std::size_t end = EndOfSentence(rest, NextSense(rest, 0), false);
+    // A phrase with no sense after it says nothing.
+    if (end > phrase.size() + 1) return std::string(rest.substr(0, end));
+  }
+  return {};
 }
 
 bool TellsSomething(std::string_view text) {

@@ -13,8 +13,9 @@ namespace vorbix {
 
 // Where a part stands in the word it is part of: first in a closed
 // compound (where English writes prefixes: "overeager"), before a hyphen,
-// or after another part.
-enum class PartPlace { kPrefix, kFirst, kLater };
+// after a hyphen, or last in a closed compound (where English writes
+// suffixes: "bulletproof").
+enum class PartPlace { kPrefix, kFirst, kLater, kSuffix };
 
 // What a compound's or hyphenated word's part shows of all that its line
 // shows (`text`, entries joined by " | "): the senses that tell what the
@@ -22,10 +23,13 @@ enum class PartPlace { kPrefix, kFirst, kLater };
 //
 // Of the line's entries, an abbreviation's, an archaic form's and a mere
 // reference to another word's are left out ("bee": "(kıs.) Bachelor of …";
-// "art": "(eski.) (sen) -sin"; "baulk": "(bak.) balk."), and so is an
-// affix's but for the first part ("re-create": "re: (önek) geri …"); the
-// first part of a closed compound shows its affix's entry where it has one
-// ("overeager": "over: (önek) üstün …"). Else of the entries left, the one
+// "art": "(eski.) (sen) -sin"; "baulk": "(bak.) balk."), and so is a
+// prefix's but for the first part ("re-create": "re: (önek) geri …") and a
+// suffix's but for the last part of a closed compound ("workplace": not
+// "work: (sonek) ... işi"); the first part of a closed compound shows its
+// prefix's entry where it has one ("overeager": "over: (önek) üstün …"),
+// and its last part its suffix's ("bulletproof": "proof: (sonek)
+// geçirmez", not "ispat"). Else of the entries left, the one
 // of the most numbered senses, and of those the longest, is the main one,
 // as dictionaries write it but rarely put it first ("top": "üst, tepe", not
 // "topaç"; "rail": "tırabzan", not "sövüp saymak"; "tie": "bağ, düğüm", not
@@ -39,6 +43,14 @@ enum class PartPlace { kPrefix, kFirst, kLater };
 // all joined by " | ", with " …" where
 // more follows. A text with no entry left shows its first entry so.
 std::string PartSense(std::string_view text, PartPlace place);
+
+// The sentence of `text` (entries joined by " | ") that begins with
+// `phrase`, the parts of a compound written apart or the compound itself,
+// and gives its sense, as
+// the dictionary prints a phrase after a sense ("tail: … 4. kuyruk. tail
+// wind arkadan rüzgâr."): "tail wind arkadan rüzgâr.", up to its full stop,
+// or its entry's next numbered sense; none where no sentence begins so.
+std::string PhraseSentence(std::string_view text, std::string_view phrase);
 
 // How many bytes of senses a part shows at least, when it has them: "1.
 // üst, tepe; 2. zirve, doruk" rather than "1. üst, tepe" alone.

@@ -32,6 +32,10 @@ enum class ShownAs {
   // rather than " | ": a compound shows its parts ("birthday": "birth: 1.
   // doğum … + day: 1. gün …").
   kPartLine,
+  // As kPartLine, for the first part of a closed compound that is the word
+  // its letters spell rather than a prefix they spell too ("post" of
+  // "postmaster", a post office's: not the "post-" of "postwar").
+  kWordPartLine,
   // "HEAD: SENSE", SENSE the first sense of the other line's first entry, and
   // of the word it is a form of where that entry only points there ("is":
   // "be: 1. olmak …"), short enough that a contraction's line shows each of

@@ -186,6 +186,7 @@ EnglishMorphology EnglishMorphology::Parse(const MorphologyTexts& texts) {
   }
   morphology.derivations_ = Derivations::FromData(files, texts.data);
   morphology.living_things_ = LivingThings::FromData(files);
+  morphology.glossed_beginnings_ = GlossedBeginnings(files);
   return morphology;
 }
 
@@ -211,6 +212,11 @@ bool EnglishMorphology::IsJoinedSpellingAnotherWord(std::string_view hyphenated)
 
 bool EnglishMorphology::IsMisleadingName(std::string_view word, std::string_view last_part) const {
   return living_things_.IsName(word) && !living_things_.IsKindOf(word, last_part);
+}
+
+bool EnglishMorphology::GlossNamesBeginning(std::string_view word,
+                                            std::string_view beginning) const {
+  return glossed_beginnings_.contains(GlossedBeginningKey(word, beginning));
 }
 
 bool EnglishMorphology::IsListedSpelling(std::string_view word) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/import/morphology/derivations.h"
+#include "tools/import/morphology/glossed_beginnings.h"
 #include "tools/import/morphology/inflection_rules.h"
 #include "tools/import/morphology/living_things.h"
 #include "tools/import/morphology/morphology_files.h"
@@ -137,6 +138,11 @@ class EnglishMorphology {
   // not "honeybee" or "sunflower".
   bool IsMisleadingName(std::string_view word, std::string_view last_part) const;
 
+  // Whether a gloss of WordNet's of `word` uses `beginning`, which `word`
+  // begins with, as a word (GlossedBeginnings): "post" of "postmaster", "the
+  // person in charge of a post office".
+  bool GlossNamesBeginning(std::string_view word, std::string_view beginning) const;
+
   // The words of the spelling lists, and whether `word` is one of them.
   const std::unordered_set<std::string>& ListedSpellings() const { return spellings_; }
   bool IsListedSpelling(std::string_view word) const;
@@ -196,6 +202,7 @@ class EnglishMorphology {
   std::unordered_set<std::string> irregular_forms_;
   Derivations derivations_;
   LivingThings living_things_;
+  std::unordered_set<std::string> glossed_beginnings_;
 };
 
 }  // namespace vorbix

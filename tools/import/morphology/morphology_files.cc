@@ -77,6 +77,10 @@ std::string_view ParseSynsetLine(std::string_view line, char part_of_speech, std
   synset.first_word = data.words.size();
   synset.word_count = word_count;
   synset.line = number;
+  if (const std::size_t bar = line.find('|'); bar != std::string_view::npos) {
+    synset.gloss = line.substr(bar + 1);
+    while (synset.gloss.starts_with(' ')) synset.gloss.remove_prefix(1);
+  }
   for (std::size_t i = 0; i < word_count; ++i) {
     std::string_view word = fields[4 + 2 * i];
     // An adjective's place: "galore(ip)".

@@ -78,6 +78,9 @@ struct WordnetData {
     // Its lexicographer file: what it is a sense of (5, noun.animal; 20,
     // noun.plant; ...).
     std::uint8_t lex_file = 0;
+    // What it means, as the text after the line's '|' says it (its
+    // examples, in quotes, too).
+    std::string_view gloss;
   };
   // A hypernym pointer ('@', or '@i' of an instance) from synset `synset` to
   // the noun synset at `target_offset`.

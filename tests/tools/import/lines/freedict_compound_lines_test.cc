@@ -36,11 +36,14 @@ TEST(FreeDictCompoundLinesTest, CompoundsShowTheirPartsAndFalseSplitsAreNotMade)
   };
   for (const auto& c : kCompounds) {
     const std::string& line = shown.at(c.word);
-    EXPECT_TRUE(line.starts_with(std::string(c.first) + ": ")) << c.word << ": " << line;
+    // After the dictionary's sense of the two words, where it gives one
+    // ("girl friend yakın kız arkadaş").
+    EXPECT_LT(line.find(std::string(c.first) + ": "), line.find(" + ")) << c.word << ": " << line;
     EXPECT_NE(line.find(" + " + std::string(c.second) + ": "), std::string::npos)
         << c.word << ": " << line;
   }
-  EXPECT_TRUE(shown.at("birthdays").starts_with("birthday: birth: ")) << shown.at("birthdays");
+  EXPECT_TRUE(shown.at("birthdays").starts_with("birthday: ")) << shown.at("birthdays");
+  EXPECT_NE(shown.at("birthdays").find(" | birth: "), std::string::npos) << shown.at("birthdays");
   // No split of these, whatever else they show: "rep" + "lace", "hum" +
   // "our", "ot" + "hers", "exp" + "lore", "relations" + "hips".
   for (const char* word : {"replace", "humour", "others", "explore", "relationships"}) {

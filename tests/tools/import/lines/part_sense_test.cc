@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace vorbix {
 namespace {
@@ -10,7 +13,8 @@ namespace {
 // In order: the entry of the most senses, not the first, its senses until
 // they say enough; of as many senses, the longest; an abbreviation's, an
 // archaic form's and a reference's entry left out, however many senses they
-// have; an affix's only for a first part, and first in a closed compound;
+// have; a prefix's only for a first part and a suffix's only for a closed
+// compound's last, and first there;
 // senses up to the first full stop, after which phrases follow, and not
 // that of a number, a label or no word; where only what tells nothing is
 // left, the first entry rather than none; the first clause of two other
@@ -38,6 +42,10 @@ TEST(PartSenseTest, ThePartsMainEntryBrieflyAndNoAbbreviationOrArchaicForm) {
        "1. (önek) aşırı, fazla | 1. (edat) üzerinde …"},
       {"1. (sonek) ... işi; 2. işi; 3. yapılmış | 1. iş, çalışma", PartPlace::kLater,
        "1. iş, çalışma …"},
+      {"1. ispat, delil; 2. deneme | 1. (sonek) geçirmez.", PartPlace::kSuffix,
+       "1. (sonek) geçirmez. | 1. ispat …"},
+      {"1. (sonek) ... işi, yapılmış. | 1. çalışmak, iş yapmak | 1. iş", PartPlace::kPrefix,
+       "1. çalışmak, iş yapmak | 1. iş …"},
       {"1. gündüz; 2. gün; 3. zaman, devir. day after day günden güne", PartPlace::kLater,
        "1. gündüz; 2. gün; 3. zaman, devir. …"},
       {"1. (k. dili) telefon; 2. telefon etmek", PartPlace::kLater,
@@ -51,6 +59,26 @@ TEST(PartSenseTest, ThePartsMainEntryBrieflyAndNoAbbreviationOrArchaicForm) {
        PartPlace::kLater, "1. (-ped) yatırmak; 2. eğmek | 1. vurmak | 1. uç …"},
   };
   for (const auto& c : kCases) EXPECT_EQ(PartSense(c.text, c.place), c.shown) << c.text;
+}
+
+// A sentence that begins with the phrase, through its full stop (not one
+// in parentheses) or up to the entry's next sense, in any entry; none where
+// the phrase begins no sentence, is part of a longer word or has no sense.
+TEST(PartSenseTest, ThePhraseOfThePartsWrittenApart) {
+  using Case = std::pair<std::string_view, std::string_view>;
+  for (const auto& [text, sentence] : std::initializer_list<Case>{
+           {"1. kuyruk; 2. son. tail wind arkadan rüzgâr. tail end son",
+            "tail wind arkadan rüzgâr."},
+           {"1. almak. tail wind içeri almak; 2. kandırmak", "tail wind içeri almak"},
+           {"1. x. tail wind (den.) pupa rüzgârı. y", "tail wind (den.) pupa rüzgârı."},
+           {"1. kuyruk | 1. uç. tail wind arka rüzgâr", "tail wind arka rüzgâr"},
+           {"1. kuyruk. tail wind arka rüzgâr .tail end son", "tail wind arka rüzgâr"},
+           {"1. a tail wind rüzgâr", ""},
+           {"1. kuyruk. tail winds rüzgârlar", ""},
+           {"1. kuyruk. tail wind | 1. rüzgâr", ""},
+       }) {
+    EXPECT_EQ(PhraseSentence(text, "tail wind"), sentence) << text;
+  }
 }
 
 }  // namespace
