@@ -41,18 +41,19 @@ for list in share/english share/turkish; do
 done
 entry=$(build/release/tools/vorbix-lookup apple) || fail "vorbix-lookup found no \"apple\" in the imported lists"
 echo "check-run.sh: $(wc -l <share/english) entries imported; \"apple\": $entry"
-# With the inflected forms of the English headwords: "books" shows "book".
+# With the inflected forms of the English headwords: "books" shows "book",
+# with its pronunciation.
 form=$(build/release/tools/vorbix-lookup books) || fail "vorbix-lookup found no \"books\" in the imported lists"
-[[ $form == "book: "* ]] || fail "\"books\" shows \"$form\", not the entry of \"book\": no forms imported"
+[[ $form == "book /"*"/: "* ]] || fail "\"books\" shows \"$form\", not the entry of \"book\": no forms imported"
 # And as a sentence writes them: with a capital, a contraction with ’.
 [[ $(build/release/tools/vorbix-lookup Books) == "$form" ]] || fail "\"Books\" does not show what \"books\" shows"
 english=$(build/release/tools/vorbix-lookup English) || fail "vorbix-lookup found no \"English\""
-[[ $english == "1. ingiliz, ingilizce"* ]] || fail "\"English\" shows \"$english\""
+[[ $english == *"1. ingiliz, ingilizce"* ]] || fail "\"English\" shows \"$english\""
 dont=$(build/release/tools/vorbix-lookup "Don’t") || fail "vorbix-lookup found no \"Don’t\""
-[[ $dont == "do: "*" | not: "* ]] || fail "\"Don’t\" shows \"$dont\", not the entries of do and not"
+[[ $dont == "do not: do "*" | not "* ]] || fail "\"Don’t\" shows \"$dont\", not what it stands for"
 # And the words listed under another: a compound's parts.
 birthday=$(build/release/tools/vorbix-lookup birthday) || fail "vorbix-lookup found no \"birthday\""
-[[ $birthday == "birth: "*" + day: "* ]] || fail "\"birthday\" shows \"$birthday\", not its parts' entries"
+[[ $birthday == *"birth: "*" + day: "* ]] || fail "\"birthday\" shows \"$birthday\", not its parts' entries"
 
 # Nothing of the tests', Windows' or the packages' set was installed, and the
 # machine's architectures and apt sources are as they were.
