@@ -248,8 +248,11 @@ fi
 
 step "vorbix.exe started from its shortcut"
 # The word's entry is the Turkish line of the first English line that
-# begins with it.
-word=apple
+# begins with it. Each letter typed shows a line; those of "book" are lines
+# that Wine lays out: the lines of "a" and "ap", whose pronunciations begin
+# with a stress mark, end the program under Wine through a fault of Wine's
+# own (docs/windows.md, "A fault of Wine's, not of Windows").
+word=book
 line=$(grep -n -m1 "^$word" "$unix_folder/share/english" | cut -d: -f1)
 [[ -n "$line" ]] || fail "no \"$word\" in the installed lists"
 entry=$(sed -n "${line}p" "$unix_folder/share/turkish")
