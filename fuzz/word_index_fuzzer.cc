@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string kept = places == Places::kNone ? std::string() : ReadScratch(places_path);
   std::string turkish_now = turkish;
   if (places == Places::kDamaged && !kept.empty()) {
-    kept[where % kept.size()] ^= static_cast<char>(flip);
+    char& damaged = kept[where % kept.size()];
+    damaged = static_cast<char>(static_cast<unsigned char>(damaged) ^ flip);
     vorbix::fuzz::WriteScratchFile(vorbix::LinePlaces::kFileName, kept);
   } else if (places == Places::kCutShort) {
     vorbix::fuzz::WriteScratchFile(vorbix::LinePlaces::kFileName,
@@ -69,7 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (places == Places::kListChanged) {
     // An edit after the import, later by the clock than the places.
     const auto written = std::filesystem::last_write_time(turkish_path);
-    if (!turkish_now.empty()) turkish_now[where % turkish_now.size()] ^= static_cast<char>(flip);
+    if (!turkish_now.empty()) {
+      char& changed = turkish_now[where % turkish_now.size()];
+      changed = static_cast<char>(static_cast<unsigned char>(changed) ^ flip);
+    }
     if (flip % 2 == 0) turkish_now.insert(where % (turkish_now.size() + 1), 1, '\n');
     vorbix::fuzz::WriteScratchFile("turkish", turkish_now);
     std::filesystem::last_write_time(turkish_path, written + std::chrono::seconds(1));
@@ -78,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<vorbix::WordIndex> index = vorbix::WordIndex::Build(lists.english, lists.turkish);
   Require(index.has_value(), "small lists are indexed");
   std::vector<std::optional<std::string>> answers;
+  answers.reserve(texts.size());
   for (const std::string& text : texts) answers.push_back(index->LookUp(text));
   index.reset();
   for (std::size_t i = 0; i < texts.size(); ++i) {

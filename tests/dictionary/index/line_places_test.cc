@@ -70,7 +70,7 @@ class LinePlacesTest : public ::testing::Test {
 // "w0\n", "w1\n", ...: a list whose every line is found by its own text.
 std::string Numbered(const std::string& letter, int count, const std::string& end) {
   std::string lines;
-  for (int i = 0; i < count; ++i) lines += letter + std::to_string(i) + end;
+  for (int i = 0; i < count; ++i) lines.append(letter).append(std::to_string(i)).append(end);
   return lines;
 }
 

@@ -25,6 +25,7 @@ void ExpectAnswersAsTheScan(const std::string& english, const std::string& turki
   std::optional<WordIndex> index = WordIndex::Build(english_list, turkish_list);
   ASSERT_TRUE(index.has_value()) << context;
   std::vector<std::optional<std::string>> indexed;
+  indexed.reserve(texts.size());
   for (const std::string& text : texts) indexed.push_back(index->LookUp(text));
   index.reset();
   for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -187,7 +187,7 @@ TEST(ContractionTextTest, AContractionShowsWhatItStandsForAndEachWordsFirstSense
     } else if (word == "not") {
       dict.Add("not", "not /nˈɒt/\n1. değil, olmayan. " + std::string(300, 'x') + " son\n");
     } else {
-      dict.Add(word, word + "\n1. " + word + "-tr\n");
+      dict.Add(word, std::string(word).append("\n1. ").append(word).append("-tr\n"));
     }
   }
   dict.Add("wont", "won't /wˈəʊnt/\n1. (kıs.) will not.\n");
